@@ -7,4 +7,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 demo=${DEMO_DIR:-$root/demo}
 "$build/platform/db/tools/dbftool" generate "$root/schema" "$demo"
-"$build/platform/db/tools/dbftool" list "$demo/DATA00/DATAS/DPHSADZBY.DBF" "$@"
+"$build/platform/db/tools/dbftool" list "$demo/DATA00/DATAT/Prava.dbf" "$@"

@@ -1,0 +1,53 @@
+#pragma once
+// A database: one folder of tables, reached directly or through an alias of the session.
+// Rebinding it closes every dataset that uses it first.
+
+#include <QList>
+#include <QString>
+
+namespace db {
+
+class Dataset;
+class Session;
+class SchemaCatalog;
+
+class Database {
+public:
+    explicit Database(Session* session = nullptr, const QString& aliasOrFolder = {});
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    Session& session() const { return *session_; }
+    QString name;                                // component name ("AA")
+
+    void setAliasName(const QString& alias);     // follows the alias's folder
+    const QString& aliasName() const { return alias_; }
+    void setFolder(const QString& folder);       // a folder given directly
+    QString folder() const;                      // with '/' separators and a trailing '/'
+
+    void open();
+    void close();                                // closes every dataset first
+    bool connected() const { return connected_; }
+    void closeDatasets();
+    const QList<Dataset*>& datasets() const { return datasets_; }
+
+    // A table name of the program as a path: a bare name lies in the folder (".dbf" added
+    // when it has no extension), a relative path is taken from it; case is ignored.
+    QString tablePath(const QString& tableName) const;
+    const SchemaCatalog* catalog() const;
+
+    // Datasets register while they are open.
+    void registerDataset(Dataset* ds);
+    void unregisterDataset(Dataset* ds);
+    void aliasMoved(const QString& alias);       // called by the session
+
+private:
+    Session* session_;
+    QString alias_;
+    QString folder_;
+    bool connected_ = false;
+    QList<Dataset*> datasets_;
+};
+
+}  // namespace db

@@ -1,0 +1,753 @@
+#include "dbffile.h"
+
+#include "codec.h"
+#include "dberror.h"
+#include "dbtfile.h"
+#include "lockfile.h"
+#include "memindex.h"
+#include "pathresolver.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+#include <cstring>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace db {
+
+namespace {
+
+// Recursive: a file that fails to load is destroyed while open() still holds the lock.
+std::recursive_mutex registryMutex;
+std::map<QString, std::weak_ptr<DbfFile>>& registry()
+{
+    static std::map<QString, std::weak_ptr<DbfFile>> r;
+    return r;
+}
+
+// Tags added at run time outlive the cursors: a table closed and opened again keeps them.
+std::map<QString, std::vector<IndexDef>>& runTimeIndexes()
+{
+    static std::map<QString, std::vector<IndexDef>> r;
+    return r;
+}
+
+quint32 le32(const char* p)
+{
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    return quint32(u[0]) | (quint32(u[1]) << 8) | (quint32(u[2]) << 16) | (quint32(u[3]) << 24);
+}
+quint16 le16(const char* p)
+{
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    return quint16(u[0] | (u[1] << 8));
+}
+void putLe32(char* p, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = char((v >> (8 * i)) & 0xFF);
+}
+void putLe16(char* p, quint16 v)
+{
+    p[0] = char(v & 0xFF);
+    p[1] = char(v >> 8);
+}
+
+[[noreturn]] void damaged(const QString& path, const QString& what)
+{
+    throwDbError(ErrorCode::DamagedFile, QStringLiteral("Tabuľka je poškodená: %1.").arg(what), path);
+}
+
+bool knownType(char t) { return t == 'C' || t == 'N' || t == 'F' || t == 'D' || t == 'L' || t == 'M' || t == 'B' || t == 'G'; }
+bool isMemoType(char t) { return t == 'M' || t == 'B' || t == 'G'; }
+
+QString canonicalKey(const QString& path)
+{
+    const QString c = QFileInfo(path).canonicalFilePath();
+    return c.isEmpty() ? QFileInfo(path).absoluteFilePath() : c;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- header
+
+void DbfFile::validateHeader(const QByteArray& head, qint64 fileSize, const QString& path)
+{
+    if (head.size() < 32 || fileSize < 32)
+        damaged(path, QStringLiteral("hlavička je neúplná"));
+    const char* h = head.constData();
+    const int headerLength = le16(h + OffHeaderLength);
+    const int recordLength = le16(h + OffRecordLength);
+    const quint32 count = le32(h + OffRecordCount);
+    if (headerLength < 33 || headerLength > fileSize)
+        damaged(path, QStringLiteral("neplatná dĺžka hlavičky %1").arg(headerLength));
+    if (head.size() < headerLength)
+        damaged(path, QStringLiteral("hlavička je neúplná"));
+    if (recordLength < 2)
+        damaged(path, QStringLiteral("neplatná dĺžka záznamu %1").arg(recordLength));
+    int offset = 1;
+    int fields = 0;
+    int pos = 32;
+    for (; pos + 32 <= headerLength && h[pos] != '\x0D'; pos += 32) {
+        const char* d = h + pos;
+        const char type = d[11];
+        const int width = quint8(d[16]);
+        const int decimals = quint8(d[17]);
+        if (d[0] == '\0')
+            damaged(path, QStringLiteral("pole %1 nemá meno").arg(fields + 1));
+        if (!knownType(type))
+            damaged(path, QStringLiteral("pole %1 má nepodporovaný typ '%2'").arg(fields + 1).arg(QChar::fromLatin1(type)));
+        if (width < 1 || ((type == 'N' || type == 'F') && (width > 32 || decimals >= width)))
+            damaged(path, QStringLiteral("pole %1 má neplatnú šírku").arg(fields + 1));
+        if (type == 'D' && width != 8)
+            damaged(path, QStringLiteral("dátumové pole %1 nemá šírku 8").arg(fields + 1));
+        offset += width;
+        ++fields;
+    }
+    if (fields == 0)
+        damaged(path, QStringLiteral("tabuľka nemá polia"));
+    if (pos >= headerLength)
+        damaged(path, QStringLiteral("chýba koniec popisu polí"));
+    if (offset > recordLength)
+        damaged(path, QStringLiteral("polia sú dlhšie ako záznam"));
+    if (qint64(headerLength) + qint64(count) * recordLength > fileSize)
+        damaged(path, QStringLiteral("počet záznamov v hlavičke (%1) presahuje dĺžku súboru; spustite opravu tabuliek").arg(count));
+}
+
+std::shared_ptr<DbfFile> DbfFile::open(const QString& path, CodePage fallback)
+{
+    if (!QFileInfo::exists(path))
+        throwDbError(ErrorCode::TableNotFound, QStringLiteral("Tabuľka neexistuje."), path);
+    const QString key = canonicalKey(path);
+    std::lock_guard<std::recursive_mutex> guard(registryMutex);
+    auto& reg = registry();
+    auto it = reg.find(key);
+    if (it != reg.end()) {
+        if (auto existing = it->second.lock())
+            return existing;
+    }
+    std::shared_ptr<DbfFile> f(new DbfFile());
+    f->load(path, fallback);
+    reg[key] = f;
+    return f;
+}
+
+void DbfFile::load(const QString& path, CodePage fallback)
+{
+    path_ = path;
+    locks_ = LockFile::acquire(path);
+    const int fd = locks_->fd();
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        throwDbError(ErrorCode::Io, QStringLiteral("Tabuľku nemožno čítať."), path);
+    QByteArray head(32, '\0');
+    if (st.st_size < 32 || ::pread(fd, head.data(), 32, 0) != 32)
+        damaged(path, QStringLiteral("hlavička je neúplná"));
+    const int headerLength = le16(head.constData() + OffHeaderLength);
+    if (headerLength > 32 && headerLength <= st.st_size && headerLength < 65536) {
+        head.resize(headerLength);
+        if (::pread(fd, head.data(), size_t(headerLength), 0) != headerLength)
+            damaged(path, QStringLiteral("hlavička je neúplná"));
+    }
+    validateHeader(head, st.st_size, path);
+    const char* h = head.constData();
+    version_ = quint8(h[0]);
+    headerLength_ = le16(h + OffHeaderLength);
+    recordLength_ = le16(h + OffRecordLength);
+    recordCount_ = le32(h + OffRecordCount);
+    stamp_ = le32(h + OffChangeStamp);
+    ldid_ = quint8(h[OffLanguageDriver]);
+    codePage_ = Codec::fromLanguageDriver(ldid_, fallback);
+    codec_ = &Codec::get(codePage_);
+    bool hasMemo = false;
+    int offset = 1;
+    for (int pos = 32; pos + 32 <= headerLength_ && h[pos] != '\x0D'; pos += 32) {
+        DbfFieldInfo fi;
+        const char* d = h + pos;
+        fi.name = QString::fromLatin1(d, int(qstrnlen(d, 11))).trimmed().toUpper();
+        fi.type = d[11];
+        fi.width = quint8(d[16]);
+        fi.decimals = (fi.type == 'N' || fi.type == 'F') ? quint8(d[17]) : 0;
+        fi.offset = offset;
+        offset += fi.width;
+        hasMemo = hasMemo || isMemoType(fi.type);
+        fields_.push_back(fi);
+    }
+    if (hasMemo) {
+        const QFileInfo info(path);
+        const QString dbt = PathResolver::findEntry(info.absolutePath(), info.completeBaseName() + QStringLiteral(".dbt"));
+        if (dbt.isEmpty())
+            throwDbError(ErrorCode::TableNotFound, QStringLiteral("Chýba súbor poznámok (.DBT) tabuľky."), path);
+        memo_ = std::make_unique<DbtFile>(info.absolutePath() + QLatin1Char('/') + dbt, version_ == 0x83);
+    }
+    remap(quint64(st.st_size));
+    localVersion_ = 1;
+    key_ = canonicalKey(path);
+    auto it = runTimeIndexes().find(key_);
+    if (it != runTimeIndexes().end())
+        declared_ = it->second;
+}
+
+DbfFile::~DbfFile()
+{
+    if (map_)
+        ::munmap(map_, mapSize_);
+    std::lock_guard<std::recursive_mutex> guard(registryMutex);
+    auto& reg = registry();
+    for (auto it = reg.begin(); it != reg.end(); ++it) {
+        if (it->second.expired()) {
+            reg.erase(it);
+            break;
+        }
+    }
+}
+
+void DbfFile::remap(quint64 needed)
+{
+    struct stat st;
+    if (::fstat(locks_->fd(), &st) != 0)
+        throwDbError(ErrorCode::Io, QStringLiteral("Tabuľku nemožno čítať."), path_);
+    const size_t size = size_t(st.st_size);
+    if (size < needed && map_ && size <= mapSize_)
+        return;
+    if (map_)
+        ::munmap(map_, mapSize_);
+    map_ = nullptr;
+    mapSize_ = 0;
+    if (size < 32)
+        damaged(path_, QStringLiteral("súbor bol skrátený"));
+    void* m = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, locks_->fd(), 0);
+    if (m == MAP_FAILED)
+        throwDbError(ErrorCode::Io, QStringLiteral("Tabuľku nemožno čítať (mmap)."), path_);
+    map_ = static_cast<char*>(m);
+    mapSize_ = size;
+}
+
+bool DbfFile::readOnly() const { return locks_->readOnly(); }
+
+int DbfFile::fieldIndex(const QString& name) const
+{
+    for (size_t i = 0; i < fields_.size(); ++i)
+        if (fields_[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+std::vector<FieldDef> DbfFile::fieldDefs() const
+{
+    std::vector<FieldDef> out;
+    for (const DbfFieldInfo& f : fields_)
+        out.push_back({f.name, f.type, f.width, f.decimals});
+    return out;
+}
+
+// ---------------------------------------------------------------- coherence
+
+bool DbfFile::sync()
+{
+    const quint32 stamp = le32(map_ + OffChangeStamp);
+    const quint32 count = le32(map_ + OffRecordCount);
+    if (stamp == stamp_ && count == recordCount_)
+        return false;
+    stamp_ = stamp;
+    recordCount_ = count;
+    const quint64 need = quint64(headerLength_) + quint64(count) * quint64(recordLength_);
+    if (need > mapSize_)
+        remap(need);
+    if (need > mapSize_) {
+        // Another writer raised the count before its record reached the file: use what is there.
+        recordCount_ = quint32((mapSize_ - size_t(headerLength_)) / size_t(recordLength_));
+    }
+    for (auto& [name, idx] : built_)
+        idx->stale = true;
+    for (auto& idx : adHoc_)
+        idx->stale = true;
+    ++localVersion_;
+    return true;
+}
+
+void DbfFile::readHeaderLocked()
+{
+    // Under the header lock: another process may have written since we last looked.
+    sync();
+}
+
+const char* DbfFile::record(quint32 recno)
+{
+    if (recno == 0 || recno > recordCount_)
+        return nullptr;
+    const quint64 off = quint64(headerLength_) + quint64(recno - 1) * quint64(recordLength_);
+    if (off + quint64(recordLength_) > mapSize_) {
+        remap(off + quint64(recordLength_));
+        if (off + quint64(recordLength_) > mapSize_)
+            return nullptr;
+    }
+    return map_ + off;
+}
+
+bool DbfFile::isDeleted(quint32 recno)
+{
+    const char* r = record(recno);
+    return !r || r[0] == '*';
+}
+
+// ---------------------------------------------------------------- writing
+
+void DbfFile::pwriteAll(const char* data, size_t n, qint64 offset)
+{
+    if (readOnly())
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Tabuľka je len na čítanie."), path_);
+    size_t done = 0;
+    while (done < n) {
+        const ssize_t w = ::pwrite(locks_->fd(), data + done, n - done, offset + qint64(done));
+        if (w <= 0)
+            throwDbError(ErrorCode::Io, QStringLiteral("Do tabuľky nemožno zapisovať: %1").arg(QString::fromLocal8Bit(strerror(errno))), path_);
+        done += size_t(w);
+    }
+}
+
+void DbfFile::bumpStamp()
+{
+    char h[19];
+    std::memcpy(h, map_ + 1, sizeof h);
+    const QDate today = QDate::currentDate();
+    h[0] = char(today.year() - 1900);
+    h[1] = char(today.month());
+    h[2] = char(today.day());
+    putLe32(h + OffRecordCount - 1, recordCount_);
+    putLe16(h + OffHeaderLength - 1, quint16(headerLength_));
+    putLe16(h + OffRecordLength - 1, quint16(recordLength_));
+    putLe32(h + OffChangeStamp - 1, stamp_ + 1);
+    pwriteAll(h, sizeof h, 1);
+    stamp_ += 1;
+    ++localVersion_;
+}
+
+void DbfFile::maintainIndexes(quint32 recno, const char* data)
+{
+    const bool live = data[0] != '*';
+    std::string key;
+    auto apply = [&](MemIndex& idx) {
+        if (idx.stale)
+            return;
+        idx.encoder().encodeRecord(*this, data, key);
+        idx.update(recno, key, live);
+    };
+    for (auto& [name, idx] : built_)
+        apply(*idx);
+    for (auto& idx : adHoc_)
+        apply(*idx);
+}
+
+void DbfFile::writeRecord(quint32 recno, const char* data)
+{
+    HeaderLock guard(*locks_);
+    readHeaderLocked();
+    if (recno == 0 || recno > recordCount_)
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Záznam %1 neexistuje.").arg(recno), path_);
+    pwriteAll(data, size_t(recordLength_), qint64(headerLength_) + qint64(recno - 1) * recordLength_);
+    maintainIndexes(recno, data);
+    bumpStamp();
+}
+
+quint32 DbfFile::appendRecord(const char* data)
+{
+    HeaderLock guard(*locks_);
+    readHeaderLocked();
+    const quint32 recno = recordCount_ + 1;
+    // The record and the end mark first, the count after: a reader never counts a record
+    // that is not in the file yet.
+    std::string buf(data, size_t(recordLength_));
+    buf.push_back('\x1A');
+    pwriteAll(buf.data(), buf.size(), qint64(headerLength_) + qint64(recno - 1) * recordLength_);
+    recordCount_ = recno;
+    remap(quint64(headerLength_) + quint64(recno) * quint64(recordLength_));
+    maintainIndexes(recno, data);
+    bumpStamp();
+    return recno;
+}
+
+void DbfFile::setDeleted(quint32 recno, bool deleted)
+{
+    const char* r = record(recno);
+    if (!r)
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Záznam %1 neexistuje.").arg(recno), path_);
+    std::string copy(r, size_t(recordLength_));
+    copy[0] = deleted ? '*' : ' ';
+    writeRecord(recno, copy.data());
+}
+
+void DbfFile::flush()
+{
+    ::fsync(locks_->fd());
+    if (memo_)
+        memo_->flush();
+}
+
+void DbfFile::create(const QString& path, const std::vector<FieldDef>& fields, CodePage codePage)
+{
+    if (fields.empty() || fields.size() > 255)
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Tabuľka musí mať 1 až 255 polí."), path);
+    bool hasMemo = false;
+    int recordLength = 1;
+    QByteArray head(32 + 32 * int(fields.size()) + 1, '\0');
+    char* h = head.data();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const FieldDef& f = fields[i];
+        int width = f.width;
+        switch (f.type) {
+        case 'D': width = 8; break;
+        case 'L': width = 1; break;
+        case 'M':
+        case 'B':
+        case 'G': width = 10; hasMemo = true; break;
+        case 'C':
+            if (width < 1 || width > 254)
+                throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Pole %1 má neplatnú šírku %2.").arg(f.name).arg(width), path);
+            break;
+        case 'N':
+        case 'F':
+            if (width < 1 || width > 20 || f.decimals < 0 || (f.decimals > 0 && f.decimals > width - 2))
+                throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Pole %1 má neplatnú šírku %2,%3.").arg(f.name).arg(width).arg(f.decimals), path);
+            break;
+        default:
+            throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Pole %1 má nepodporovaný typ.").arg(f.name), path);
+        }
+        const QByteArray name = f.name.toUpper().toLatin1();
+        if (name.isEmpty() || name.size() > 10)
+            throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Neplatné meno poľa „%1“.").arg(f.name), path);
+        char* d = h + 32 + 32 * int(i);
+        std::memcpy(d, name.constData(), size_t(name.size()));
+        d[11] = f.type;
+        d[16] = char(width);
+        d[17] = char((f.type == 'N' || f.type == 'F') ? f.decimals : 0);
+        recordLength += width;
+    }
+    if (recordLength > 65535)
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Záznam tabuľky je príliš dlhý."), path);
+    h[32 + 32 * int(fields.size())] = '\x0D';
+    const QDate today = QDate::currentDate();
+    h[0] = hasMemo ? char(0x8B) : char(0x03);
+    h[1] = char(today.year() - 1900);
+    h[2] = char(today.month());
+    h[3] = char(today.day());
+    putLe32(h + OffRecordCount, 0);
+    putLe16(h + OffHeaderLength, quint16(head.size()));
+    putLe16(h + OffRecordLength, quint16(recordLength));
+    h[OffIndexFlag] = 0;  // indexes live in memory; no production index file
+    h[OffLanguageDriver] = char(Codec::languageDriver(codePage));
+    head.append('\x1A');
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throwDbError(ErrorCode::Io, QStringLiteral("Tabuľku nemožno vytvoriť: %1").arg(file.errorString()), path);
+    if (file.write(head) != head.size())
+        throwDbError(ErrorCode::Io, QStringLiteral("Tabuľku nemožno zapísať."), path);
+    file.close();
+    if (hasMemo) {
+        const QFileInfo info(path);
+        const QString suffix = info.suffix();
+        const QString dbtSuffix = (!suffix.isEmpty() && suffix[0].isLower()) ? QStringLiteral("dbt") : QStringLiteral("DBT");
+        DbtFile::create(info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('.') + dbtSuffix, info.completeBaseName());
+    }
+}
+
+// ---------------------------------------------------------------- values
+
+double DbfFile::decodeNumber(const char* p, int width, bool* isNull)
+{
+    // Plain ASCII digits, optional sign and point; anything else reads as blank.
+    double intPart = 0, frac = 0, scale = 1;
+    bool neg = false, any = false, inFrac = false, started = false;
+    for (int i = 0; i < width; ++i) {
+        const char c = p[i];
+        if (c == ' ' || c == '\0') {
+            if (started)
+                break;
+            continue;
+        }
+        started = true;
+        if (c == '-' && !any)
+            neg = true;
+        else if (c == '+' && !any)
+            ;
+        else if (c == '.' || c == ',')
+            inFrac = true;
+        else if (c >= '0' && c <= '9') {
+            any = true;
+            if (inFrac) {
+                scale *= 10;
+                frac = frac * 10 + (c - '0');
+            } else {
+                intPart = intPart * 10 + (c - '0');
+            }
+        } else {
+            any = false;  // "*****" (overflow) or garbage: no value
+            break;
+        }
+    }
+    if (isNull)
+        *isNull = !any;
+    if (!any)
+        return 0.0;
+    double v = intPart + frac / scale;
+    return neg ? -v : v;
+}
+
+QDate DbfFile::decodeDate(const char* p)
+{
+    int y = 0, m = 0, d = 0;
+    for (int i = 0; i < 8; ++i) {
+        const char c = p[i];
+        if (c < '0' || c > '9')
+            return {};
+        const int v = c - '0';
+        if (i < 4)
+            y = y * 10 + v;
+        else if (i < 6)
+            m = m * 10 + v;
+        else
+            d = d * 10 + v;
+    }
+    return QDate(y, m, d);
+}
+
+QByteArray DbfFile::readMemo(const char* record, int field)
+{
+    const DbfFieldInfo& fi = fields_[size_t(field)];
+    if (!memo_)
+        return {};
+    bool isNull = false;
+    const double block = decodeNumber(record + fi.offset, fi.width, &isNull);
+    if (isNull || block <= 0)
+        return {};
+    if (block > 4294967295.0)
+        damaged(path_, QStringLiteral("neplatný odkaz na poznámku v poli %1").arg(fi.name));
+    return memo_->read(quint32(block));
+}
+
+Value DbfFile::readValue(const char* record, int field)
+{
+    const DbfFieldInfo& fi = fields_[size_t(field)];
+    const char* p = record + fi.offset;
+    switch (fi.type) {
+    case 'C': return Value(codec_->decodeTrimmed(p, fi.width));
+    case 'N':
+    case 'F': {
+        bool isNull = false;
+        const double v = decodeNumber(p, fi.width, &isNull);
+        if (isNull)
+            return {};
+        if (fi.decimals == 0 && fi.width <= 18)
+            return Value(qint64(v));
+        return Value(v);
+    }
+    case 'D': {
+        const QDate d = decodeDate(p);
+        return d.isValid() ? Value(d) : Value();
+    }
+    case 'L':
+        switch (p[0]) {
+        case 'T': case 't': case 'Y': case 'y': return Value(true);
+        case 'F': case 'f': case 'N': case 'n': return Value(false);
+        default: return {};
+        }
+    case 'M': {
+        const QByteArray b = readMemo(record, field);
+        return Value(codec_->decode(b.constData(), int(b.size())));
+    }
+    default: return Value(readMemo(record, field));
+    }
+}
+
+void DbfFile::writeValue(char* record, int field, const Value& v)
+{
+    const DbfFieldInfo& fi = fields_[size_t(field)];
+    char* p = record + fi.offset;
+    switch (fi.type) {
+    case 'C': {
+        QString text = v.toString();
+        if (v.type() == Value::Type::Date)
+            text = v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+        if (!codec_->encodeInto(text, p, fi.width))
+            throwDbError(ErrorCode::FieldOverflow,
+                         QStringLiteral("Text „%1“ je pre pole %2 (%3 znakov) príliš dlhý.").arg(text, fi.name).arg(fi.width), path_);
+        return;
+    }
+    case 'N':
+    case 'F': {
+        if (v.isNull() || (v.type() == Value::Type::String && v.toString().trimmed().isEmpty())) {
+            std::memset(p, ' ', size_t(fi.width));
+            return;
+        }
+        QByteArray text;
+        if (fi.decimals == 0 && v.type() == Value::Type::Int) {
+            text = QByteArray::number(v.toInt());
+        } else {
+            const double d = v.toDouble();
+            if (!std::isfinite(d))
+                throwDbError(ErrorCode::FieldOverflow, QStringLiteral("Pole %1 nemôže mať hodnotu %2.").arg(fi.name).arg(d), path_);
+            const double scale = std::pow(10.0, fi.decimals);
+            // Half away from zero at the stored decimals, with a nudge against binary error.
+            const double scaled = d * scale;
+            const double rounded = std::round(scaled + (scaled >= 0 ? 1e-9 : -1e-9)) / scale;
+            text = QByteArray::number(rounded, 'f', fi.decimals);
+            if (text.startsWith("-") && text.toDouble() == 0.0)
+                text.remove(0, 1);
+        }
+        if (text.size() > fi.width)
+            throwDbError(ErrorCode::FieldOverflow,
+                         QStringLiteral("Číslo %1 sa nezmestí do poľa %2 (%3,%4).").arg(QString::fromLatin1(text), fi.name).arg(fi.width).arg(fi.decimals), path_);
+        std::memset(p, ' ', size_t(fi.width - text.size()));
+        std::memcpy(p + fi.width - text.size(), text.constData(), size_t(text.size()));
+        return;
+    }
+    case 'D': {
+        const QDate d = v.toDate();
+        if (!d.isValid() || d.year() < 1 || d.year() > 9999) {
+            if (!v.isNull() && !(v.type() == Value::Type::String && v.toString().trimmed().isEmpty()))
+                throwDbError(ErrorCode::FieldOverflow, QStringLiteral("Pole %1: „%2“ nie je platný dátum.").arg(fi.name, v.toString()), path_);
+            std::memset(p, ' ', 8);
+            return;
+        }
+        const QByteArray t = d.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+        std::memcpy(p, t.constData(), 8);
+        return;
+    }
+    case 'L':
+        p[0] = v.isNull() ? ' ' : (v.toBool() ? 'T' : 'F');
+        return;
+    default: {
+        QByteArray bytes;
+        if (v.type() == Value::Type::Bytes || fi.type != 'M')
+            bytes = v.toBytes();
+        else
+            bytes = codec_->encode(v.toString());
+        if (!memo_)
+            throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Tabuľka nemá súbor poznámok."), path_);
+        quint32 block;
+        {
+            HeaderLock guard(*locks_);
+            block = memo_->write(0, bytes);  // a new block: the stored record keeps its memo until it is written
+        }
+        if (block == 0) {
+            std::memset(p, ' ', size_t(fi.width));
+        } else {
+            const QByteArray t = QByteArray::number(block).rightJustified(fi.width, ' ');
+            if (t.size() > fi.width)
+                damaged(path_, QStringLiteral("súbor poznámok je príliš veľký"));
+            std::memcpy(p, t.constData(), size_t(fi.width));
+        }
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------- indexes
+
+void DbfFile::addRunTimeIndex(const IndexDef& def)
+{
+    declareIndex(def);
+    std::lock_guard<std::recursive_mutex> guard(registryMutex);
+    auto& list = runTimeIndexes()[key_];
+    for (IndexDef& d : list) {
+        if (d.name.compare(def.name, Qt::CaseInsensitive) == 0) {
+            d = def;
+            return;
+        }
+    }
+    list.push_back(def);
+}
+
+void DbfFile::declareIndex(const IndexDef& def)
+{
+    for (IndexDef& d : declared_) {
+        if (d.name.compare(def.name, Qt::CaseInsensitive) == 0) {
+            d = def;
+            built_.erase(def.name.toUpper());
+            return;
+        }
+    }
+    declared_.push_back(def);
+}
+
+bool DbfFile::hasIndex(const QString& tag) const { return indexDef(tag) != nullptr; }
+
+const IndexDef* DbfFile::indexDef(const QString& tag) const
+{
+    for (const IndexDef& d : declared_)
+        if (d.name.compare(tag, Qt::CaseInsensitive) == 0)
+            return &d;
+    return nullptr;
+}
+
+QStringList DbfFile::indexNames() const
+{
+    QStringList out;
+    for (const IndexDef& d : declared_)
+        out << d.name;
+    return out;
+}
+
+MemIndex& DbfFile::index(const QString& tag)
+{
+    const IndexDef* def = indexDef(tag);
+    if (!def)
+        throwDbError(ErrorCode::MissingIndex, QStringLiteral("Index %1 neexistuje.").arg(tag), path_);
+    const QString key = def->name.toUpper();
+    auto it = built_.find(key);
+    if (it == built_.end()) {
+        std::vector<KeyPart> parts = def->parts;
+        if (parts.empty())
+            parts = parseKeyExpression(def->expression, fieldDefs());
+        it = built_.emplace(key, std::make_unique<MemIndex>(*def, KeyEncoder(*this, parts))).first;
+    }
+    if (it->second->stale) {
+        it->second->build(*this);
+        it->second->stale = false;
+    }
+    return *it->second;
+}
+
+MemIndex& DbfFile::adHocIndex(const std::vector<KeyPart>& parts)
+{
+    auto same = [&](const MemIndex& idx) {
+        const KeyEncoder& e = idx.encoder();
+        if (e.partCount() != int(parts.size()))
+            return false;
+        for (int i = 0; i < e.partCount(); ++i)
+            if (e.part(i).def.field.compare(parts[size_t(i)].field, Qt::CaseInsensitive) != 0
+                || e.part(i).def.transform != parts[size_t(i)].transform)
+                return false;
+        return true;
+    };
+    for (auto& idx : adHoc_) {
+        if (same(*idx)) {
+            if (idx->stale) {
+                idx->build(*this);
+                idx->stale = false;
+            }
+            return *idx;
+        }
+    }
+    IndexDef def;
+    def.parts = parts;
+    for (const KeyPart& p : parts)
+        def.name += (def.name.isEmpty() ? QString() : QStringLiteral(";")) + p.field;
+    adHoc_.push_back(std::make_unique<MemIndex>(def, KeyEncoder(*this, parts)));
+    adHoc_.back()->build(*this);
+    adHoc_.back()->stale = false;
+    return *adHoc_.back();
+}
+
+void DbfFile::dropIndexes()
+{
+    for (auto& [name, idx] : built_)
+        idx->stale = true;
+    for (auto& idx : adHoc_)
+        idx->stale = true;
+}
+
+}  // namespace db

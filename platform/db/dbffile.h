@@ -1,0 +1,135 @@
+#pragma once
+// One dBase IV table file (.DBF, with its .DBT memo file) as a process sees it. Every cursor
+// of the process over the same file shares one DbfFile: its descriptor and locks, its
+// mapping and its in-memory index tags. Records are read from a shared mapping, written
+// with pwrite; another process's writes are noticed through the change stamp in the header.
+
+#include "tabledef.h"
+#include "value.h"
+
+#include <QString>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace db {
+
+class Codec;
+class DbtFile;
+class LockFile;
+class MemIndex;
+
+struct DbfFieldInfo {
+    QString name;
+    char type = 'C';
+    int width = 0;
+    int decimals = 0;
+    int offset = 0;   // from the start of the record (the delete flag is byte 0)
+};
+
+class DbfFile {
+public:
+    // Header offsets the engine and the maintenance helpers rely on.
+    static constexpr int OffRecordCount = 4;
+    static constexpr int OffHeaderLength = 8;
+    static constexpr int OffRecordLength = 10;
+    static constexpr int OffChangeStamp = 16;
+    static constexpr int OffIndexFlag = 28;
+    static constexpr int OffLanguageDriver = 29;
+
+    // The process's DbfFile of the path (already resolved), opened when needed. Throws DbError
+    // TableNotFound for a missing file, DamagedFile for a header that cannot be read.
+    static std::shared_ptr<DbfFile> open(const QString& path, CodePage fallback = CodePage::Cp852);
+    // Writes a new empty table (and its memo file when a field is M). Replaces an existing file.
+    static void create(const QString& path, const std::vector<FieldDef>& fields, CodePage codePage);
+    // Checks a table file's structure from its bytes (the fuzz target and repair use it).
+    static void validateHeader(const QByteArray& head, qint64 fileSize, const QString& path);
+
+    ~DbfFile();
+    DbfFile(const DbfFile&) = delete;
+    DbfFile& operator=(const DbfFile&) = delete;
+
+    const QString& path() const { return path_; }
+    bool readOnly() const;
+    const Codec& codec() const { return *codec_; }
+    CodePage codePage() const { return codePage_; }
+    quint8 languageDriver() const { return ldid_; }
+    quint8 version() const { return version_; }
+
+    int fieldCount() const { return int(fields_.size()); }
+    const DbfFieldInfo& field(int i) const { return fields_[size_t(i)]; }
+    int fieldIndex(const QString& name) const;
+    std::vector<FieldDef> fieldDefs() const;
+    int recordLength() const { return recordLength_; }
+    int headerLength() const { return headerLength_; }
+
+    // Notices another process's writes; true when the file changed since the last look.
+    bool sync();
+    quint32 recordCount() const { return recordCount_; }
+    quint32 changeStamp() const { return stamp_; }
+    quint64 localVersion() const { return localVersion_; }   // changes with every write seen or made
+
+    // The record's bytes, valid until the next call into this file; null beyond the end.
+    const char* record(quint32 recno);
+    bool isDeleted(quint32 recno);
+
+    // Writes (under the header lock; indexes maintained; change stamp bumped).
+    void writeRecord(quint32 recno, const char* data);
+    quint32 appendRecord(const char* data);
+    void setDeleted(quint32 recno, bool deleted);
+    void flush();
+
+    // Field values of a record buffer.
+    Value readValue(const char* record, int field);
+    void writeValue(char* record, int field, const Value& v);  // memo contents go to the memo file at once
+    QByteArray readMemo(const char* record, int field);
+    static double decodeNumber(const char* p, int width, bool* isNull);
+    static QDate decodeDate(const char* p);
+
+    // Index tags: declared by the catalogue or added at run time, built on first use.
+    void declareIndex(const IndexDef& def);
+    void addRunTimeIndex(const IndexDef& def);       // kept for the rest of the run
+    bool hasIndex(const QString& tag) const;
+    QStringList indexNames() const;
+    const IndexDef* indexDef(const QString& tag) const;
+    MemIndex& index(const QString& tag);              // builds when needed
+    MemIndex& adHocIndex(const std::vector<KeyPart>& parts);
+    void dropIndexes();                               // forget every built tag
+
+    LockFile& locks() { return *locks_; }
+    std::shared_ptr<LockFile> lockFile() const { return locks_; }
+    DbtFile* memo() { return memo_.get(); }
+
+private:
+    DbfFile() = default;
+    void load(const QString& path, CodePage fallback);
+    void remap(quint64 needed);
+    void readHeaderLocked();
+    void bumpStamp();
+    void maintainIndexes(quint32 recno, const char* data);
+    void pwriteAll(const char* data, size_t n, qint64 offset);
+
+    QString path_;
+    QString key_;   // canonical path
+    std::shared_ptr<LockFile> locks_;
+    std::unique_ptr<DbtFile> memo_;
+    const Codec* codec_ = nullptr;
+    CodePage codePage_ = CodePage::Cp852;
+    quint8 ldid_ = 0;
+    quint8 version_ = 0x03;
+    std::vector<DbfFieldInfo> fields_;
+    int headerLength_ = 0;
+    int recordLength_ = 0;
+    quint32 recordCount_ = 0;
+    quint32 stamp_ = 0;
+    quint64 localVersion_ = 0;
+    char* map_ = nullptr;
+    size_t mapSize_ = 0;
+    std::vector<IndexDef> declared_;
+    std::map<QString, std::unique_ptr<MemIndex>> built_;   // by upper-case tag name
+    std::vector<std::unique_ptr<MemIndex>> adHoc_;
+};
+
+}  // namespace db

@@ -1,0 +1,113 @@
+#include "keyencoder.h"
+
+#include "codec.h"
+#include "collation.h"
+#include "dberror.h"
+#include "dbffile.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace db {
+
+void appendNumberKey(double v, bool isNull, std::string& out)
+{
+    if (isNull) {
+        out.append(9, '\0');
+        return;
+    }
+    if (v == 0.0)
+        v = 0.0;  // -0 and +0 are one key
+    quint64 bits;
+    std::memcpy(&bits, &v, 8);
+    // Flip so that unsigned big-endian order equals numeric order.
+    bits = (bits & 0x8000000000000000ULL) ? ~bits : (bits | 0x8000000000000000ULL);
+    out.push_back('\x01');
+    for (int i = 7; i >= 0; --i)
+        out.push_back(char((bits >> (i * 8)) & 0xFF));
+}
+
+void appendDateKey(const QDate& d, std::string& out)
+{
+    const quint32 n = d.isValid() ? quint32(d.toJulianDay()) : 0u;
+    for (int i = 3; i >= 0; --i)
+        out.push_back(char((n >> (i * 8)) & 0xFF));
+}
+
+KeyEncoder::KeyEncoder(const DbfFile& file, const std::vector<KeyPart>& parts)
+{
+    for (const KeyPart& kp : parts) {
+        Part p;
+        p.field = file.fieldIndex(kp.field);
+        if (p.field < 0)
+            throwDbError(ErrorCode::FieldNotFound,
+                         QStringLiteral("Index uvádza pole %1, ktoré tabuľka nemá.").arg(kp.field), file.path());
+        p.type = file.field(p.field).type;
+        p.width = file.field(p.field).width;
+        p.def = kp;
+        parts_.push_back(p);
+    }
+}
+
+static bool isTextType(char t) { return t == 'C' || t == 'M'; }
+
+void KeyEncoder::encodeRecord(const DbfFile& file, const char* record, std::string& out) const
+{
+    out.clear();
+    for (const Part& p : parts_) {
+        const DbfFieldInfo& fi = file.field(p.field);
+        const char* src = record + fi.offset;
+        if (isTextType(p.type)) {
+            int start = 0, len = fi.width;
+            if (p.def.transform == KeyPart::Transform::Substr) {
+                start = std::min(fi.width, p.def.decimals - 1);
+                len = std::min(fi.width - start, p.def.width);
+            }
+            const QString text = file.codec().decodeTrimmed(src + start, len);
+            appendCollationKey(text, out);
+            out.push_back('\0');
+        } else if (p.type == 'D') {
+            appendDateKey(DbfFile::decodeDate(src), out);
+        } else if (p.type == 'L') {
+            const char c = src[0];
+            out.push_back((c == 'T' || c == 't' || c == 'Y' || c == 'y') ? '\x02' : (c == 'F' || c == 'f' || c == 'N' || c == 'n') ? '\x01' : '\0');
+        } else {
+            bool isNull = false;
+            const double v = DbfFile::decodeNumber(src, fi.width, &isNull);
+            appendNumberKey(v, isNull, out);
+        }
+    }
+}
+
+void KeyEncoder::encodeValue(const Part& p, const Value& v, std::string& out, bool open) const
+{
+    if (isTextType(p.type)) {
+        QString text = v.toString();
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        if (p.def.transform == KeyPart::Transform::Substr)
+            text = text.left(p.def.width);
+        else
+            text = text.left(p.width);
+        appendCollationKey(text, out);
+        if (!open)
+            out.push_back('\0');
+    } else if (p.type == 'D') {
+        appendDateKey(v.toDate(), out);
+    } else if (p.type == 'L') {
+        out.push_back(v.isNull() ? '\0' : (v.toBool() ? '\x02' : '\x01'));
+    } else {
+        appendNumberKey(v.toDouble(), v.isNull(), out);
+    }
+}
+
+std::string KeyEncoder::encodeValues(const std::vector<Value>& values, bool partialText) const
+{
+    std::string out;
+    const size_t n = std::min(values.size(), parts_.size());
+    for (size_t i = 0; i < n; ++i)
+        encodeValue(parts_[i], values[i], out, partialText && i + 1 == n);
+    return out;
+}
+
+}  // namespace db

@@ -1,0 +1,68 @@
+#pragma once
+// One index tag held in memory: the encoded key of every record and the record numbers in
+// key order. The order is kept as a list of sorted blocks so that a write moves at most one
+// block, and positions by ordinal stay cheap for grids. Deleted records are not in a tag.
+
+#include "keyencoder.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace db {
+
+class DbfFile;
+
+class MemIndex {
+public:
+    MemIndex(const IndexDef& def, KeyEncoder encoder);
+
+    const IndexDef& def() const { return def_; }
+    const KeyEncoder& encoder() const { return encoder_; }
+    quint64 version() const { return version_; }   // changes with every insert or removal
+
+    void build(DbfFile& file);                      // from every live record of the file
+    quint32 size() const { return count_; }
+    quint32 at(quint32 ordinal) const;              // record number at a 0-based ordinal
+    bool contains(quint32 recno) const;
+    std::string_view keyOf(quint32 recno) const;    // empty when the record is not in the tag
+
+    // First ordinal whose (key, recno) is not below (key, recno).
+    quint32 lowerBound(std::string_view key, quint32 recno = 0) const;
+    // First ordinal whose key does not begin with, and is above, the key given.
+    quint32 upperBoundPrefix(std::string_view key) const;
+    // Ordinal of a record in the tag, or size() when it is not in it.
+    quint32 ordinalOf(quint32 recno) const;
+
+    // Maintenance on writes.
+    void update(quint32 recno, std::string_view newKey, bool live);
+    void remove(quint32 recno);
+
+    size_t memoryUsed() const;
+    bool stale = true;   // to be built before use (new, or the file changed elsewhere)
+
+private:
+    int compare(quint32 a, quint32 b) const;
+    int compareKey(std::string_view key, quint32 recno, quint32 b) const;
+    void insertSorted(quint32 recno);
+    void storeKey(quint32 recno, std::string_view key);
+    void locateBlock(quint32 ordinal, size_t& block, quint32& offset) const;
+    void fixPrefix() const;
+    void compactArena();
+
+    IndexDef def_;
+    KeyEncoder encoder_;
+    std::string arena_;                  // keys, each preceded by its 2-byte length
+    size_t garbage_ = 0;
+    std::vector<quint32> keyOffset_;     // per record (recno - 1); NoKey when not in the tag
+    std::vector<std::vector<quint32>> blocks_;
+    mutable std::vector<quint32> prefix_;  // ordinal of each block's first entry
+    mutable bool prefixDirty_ = true;
+    quint32 count_ = 0;
+    quint64 version_ = 0;
+    static constexpr quint32 NoKey = 0xFFFFFFFFu;
+    static constexpr size_t BlockSize = 1024;
+};
+
+}  // namespace db

@@ -1,0 +1,838 @@
+#include "table.h"
+
+#include "codec.h"
+#include "database.h"
+#include "dberror.h"
+#include "dbffile.h"
+#include "lockfile.h"
+#include "memindex.h"
+#include "pathresolver.h"
+#include "schemacatalog.h"
+
+#include <QFileInfo>
+
+namespace db {
+
+// Follows the master dataset: every move or change there sets this table's range anew.
+class Table::MasterLink : public DataLink {
+public:
+    explicit MasterLink(Table& t) : table_(t) {}
+    void dataEvent(DataEvent e, Field* f) override
+    {
+        switch (e) {
+        case DataEvent::ActiveChanged:
+        case DataEvent::DataSetChanged:
+        case DataEvent::DataSetScrolled:
+            table_.applyMasterRange();
+            break;
+        case DataEvent::RecordChanged:
+            if (f && table_.masterFields_.contains(f->fieldName(), Qt::CaseInsensitive))
+                table_.applyMasterRange();
+            break;
+        default: break;
+        }
+    }
+
+private:
+    Table& table_;
+};
+
+Table::Table(Database* database, const QString& tableName) : database_(database), tableName_(tableName) {}
+
+Table::~Table()
+{
+    try {
+        close();
+    } catch (...) {
+    }
+    if (masterSource_ && masterLink_)
+        masterSource_->removeLink(masterLink_.get());
+}
+
+void Table::setDatabase(Database* database)
+{
+    if (active())
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Databázu otvorenej tabuľky nemožno zmeniť."), tableName_);
+    database_ = database;
+}
+
+void Table::setTableName(const QString& n)
+{
+    if (active())
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Meno otvorenej tabuľky nemožno zmeniť."), tableName_);
+    tableName_ = n;
+}
+
+void Table::setExclusive(bool on)
+{
+    if (active())
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Režim otvorenej tabuľky nemožno zmeniť."), tableName_);
+    exclusive_ = on;
+}
+
+void Table::setReadOnly(bool on)
+{
+    if (active())
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Režim otvorenej tabuľky nemožno zmeniť."), tableName_);
+    readOnly_ = on;
+}
+
+QString Table::filePath() const
+{
+    if (file_)
+        return file_->path();
+    if (database_)
+        return database_->tablePath(tableName_);
+    return PathResolver::resolveTable(QString(), tableName_);
+}
+
+// ---------------------------------------------------------------- open and close
+
+void Table::doOpen()
+{
+    if (tableName_.isEmpty())
+        throwDbError(ErrorCode::TableNotFound, QStringLiteral("Tabuľka nemá meno."), name);
+    path_ = filePath();
+    file_ = DbfFile::open(path_, defaultCodePage_);
+    try {
+        LockFile& lf = file_->locks();
+        openHeld_ = exclusive_ ? lf.tryOpenExclusive(this) : lf.tryOpenShared(this);
+        if (!openHeld_)
+            throwDbError(ErrorCode::TableBusy, QStringLiteral("Dáta sú uzamknuté iným užívateľom."), path_);
+        // The catalogue declares the tags of permanent tables; work tables get theirs by addIndex.
+        if (database_ && database_->catalog() && file_->indexNames().isEmpty()) {
+            if (const TableDef* def = database_->catalog()->find(QFileInfo(path_).fileName()))
+                for (const IndexDef& idx : def->indexes)
+                    file_->declareIndex(idx);
+        }
+        clearDataFields();
+        for (int i = 0; i < file_->fieldCount(); ++i) {
+            const DbfFieldInfo& fi = file_->field(i);
+            addDataField(fi.name, fieldTypeForDbase(fi.type, fi.width, fi.decimals), fi.type == 'C' ? fi.width : (fi.type == 'N' || fi.type == 'F') ? fi.width : 0, fi.decimals);
+        }
+        curRec_ = 0;
+        curKey_.clear();
+        index_ = nullptr;
+        selectOrder();
+        if (database_)
+            database_->registerDataset(this);
+        if (masterSource_)
+            setMasterRange();
+    } catch (...) {
+        if (openHeld_)
+            file_->locks().releaseOpen(this);
+        openHeld_ = false;
+        file_.reset();
+        throw;
+    }
+}
+
+void Table::doClose()
+{
+    releaseLock();
+    if (file_ && openHeld_)
+        file_->locks().releaseOpen(this);
+    openHeld_ = false;
+    if (database_)
+        database_->unregisterDataset(this);
+    index_ = nullptr;
+    file_.reset();
+    curRec_ = 0;
+    buf_.clear();
+    pendingMemo_.clear();
+}
+
+// ---------------------------------------------------------------- order
+
+void Table::selectOrder()
+{
+    index_ = nullptr;
+    if (!file_)
+        return;
+    if (!indexName_.isEmpty()) {
+        if (!file_->hasIndex(indexName_))
+            throwDbError(ErrorCode::MissingIndex, QStringLiteral("Index %1 neexistuje.").arg(indexName_), file_->path());
+        index_ = &file_->index(indexName_);
+    } else if (!indexFieldNames_.isEmpty()) {
+        index_ = &file_->adHocIndex(keyPartsFromFieldNames(indexFieldNames_, file_->fieldDefs()));
+    }
+    curOrdVersion_ = ~0ull;
+    rangeVersion_ = ~0ull;
+    if (index_ && curRec_)
+        curKey_ = std::string(index_->keyOf(curRec_));
+}
+
+void Table::setIndexName(const QString& tag)
+{
+    if (active())
+        checkBrowseMode();
+    indexName_ = tag;
+    indexFieldNames_.clear();
+    rangeOn_ = false;
+    if (active()) {
+        selectOrder();
+        if (masterSource_)
+            applyMasterRange();
+        else
+            notifyDataSetChanged();
+    }
+}
+
+void Table::setIndexFieldNames(const QString& fields)
+{
+    if (active())
+        checkBrowseMode();
+    indexFieldNames_ = fields;
+    indexName_.clear();
+    rangeOn_ = false;
+    if (active()) {
+        selectOrder();
+        if (masterSource_)
+            applyMasterRange();
+        else
+            notifyDataSetChanged();
+    }
+}
+
+QStringList Table::indexNames() const
+{
+    if (file_)
+        return file_->indexNames();
+    if (database_ && database_->catalog()) {
+        if (const TableDef* def = database_->catalog()->find(tableName_)) {
+            QStringList out;
+            for (const IndexDef& d : def->indexes)
+                out << d.name;
+            return out;
+        }
+    }
+    return {};
+}
+
+const IndexDef* Table::indexDef(const QString& tag) const
+{
+    return file_ ? file_->indexDef(tag) : nullptr;
+}
+
+QStringList Table::indexFields() const
+{
+    QStringList out;
+    if (const MemIndex* idx = order())
+        for (int i = 0; i < idx->encoder().partCount(); ++i)
+            out << idx->encoder().part(i).def.field;
+    return out;
+}
+
+void Table::addIndex(const QString& tag, const QString& expression, bool unique, bool descending)
+{
+    if (!file_)
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Index sa pridáva k otvorenej tabuľke."), tableName_);
+    IndexDef def;
+    def.name = tag;
+    def.expression = expression;
+    def.parts = parseKeyExpression(expression, file_->fieldDefs());
+    def.unique = unique;
+    def.descending = descending;
+    file_->addRunTimeIndex(def);
+    if (indexName_.compare(tag, Qt::CaseInsensitive) == 0)
+        selectOrder();
+}
+
+void Table::sync() const
+{
+    if (!file_)
+        return;
+    file_->sync();
+}
+
+MemIndex* Table::order() const
+{
+    if (index_ && index_->stale) {
+        index_->build(*file_);
+        index_->stale = false;
+    }
+    return index_;
+}
+
+bool Table::ordinalOf(quint32& ord) const
+{
+    MemIndex* idx = order();
+    if (curOrdVersion_ == idx->version() && curOrd_ < idx->size() && idx->at(curOrd_) == curRec_) {
+        ord = curOrd_;
+        return true;
+    }
+    if (idx->contains(curRec_)) {
+        ord = idx->ordinalOf(curRec_);
+        curKey_ = std::string(idx->keyOf(curRec_));
+        curOrd_ = ord;
+        curOrdVersion_ = idx->version();
+        return true;
+    }
+    // The record left the order (deleted or changed elsewhere): its old key marks the place.
+    ord = idx->lowerBound(curKey_, curRec_);
+    return false;
+}
+
+void Table::rangeBounds(quint32& lo, quint32& hi) const
+{
+    MemIndex* idx = order();
+    if (!rangeOn_) {
+        lo = 0;
+        hi = idx->size();
+        return;
+    }
+    if (emptyRange_) {
+        lo = hi = 0;
+        return;
+    }
+    if (rangeVersion_ != idx->version()) {
+        const KeyEncoder& e = idx->encoder();
+        rangeLo_ = rangeLow_.empty() ? 0 : idx->lowerBound(e.encodeValues(rangeLow_), 0);
+        rangeHi_ = rangeHigh_.empty() ? idx->size() : idx->upperBoundPrefix(e.encodeValues(rangeHigh_));
+        if (rangeHi_ < rangeLo_)
+            rangeHi_ = rangeLo_;
+        rangeVersion_ = idx->version();
+    }
+    lo = rangeLo_;
+    hi = rangeHi_;
+}
+
+void Table::setCurrent(quint32 recno)
+{
+    curRec_ = recno;
+    if (recno && index_) {
+        curKey_ = std::string(order()->keyOf(recno));
+        curOrdVersion_ = ~0ull;
+    }
+}
+
+const char* Table::current() const
+{
+    return curRec_ ? file_->record(curRec_) : nullptr;
+}
+
+// ---------------------------------------------------------------- positions
+
+bool Table::posFirst()
+{
+    sync();
+    if (!index_) {
+        for (quint32 r = 1; r <= file_->recordCount(); ++r) {
+            if (!file_->isDeleted(r)) {
+                setCurrent(r);
+                return true;
+            }
+        }
+        return false;
+    }
+    quint32 lo, hi;
+    rangeBounds(lo, hi);
+    if (lo >= hi)
+        return false;
+    setCurrent(order()->at(lo));
+    curOrd_ = lo;
+    curOrdVersion_ = order()->version();
+    return true;
+}
+
+bool Table::posLast()
+{
+    sync();
+    if (!index_) {
+        for (quint32 r = file_->recordCount(); r >= 1; --r) {
+            if (!file_->isDeleted(r)) {
+                setCurrent(r);
+                return true;
+            }
+        }
+        return false;
+    }
+    quint32 lo, hi;
+    rangeBounds(lo, hi);
+    if (lo >= hi)
+        return false;
+    setCurrent(order()->at(hi - 1));
+    curOrd_ = hi - 1;
+    curOrdVersion_ = order()->version();
+    return true;
+}
+
+bool Table::posNext()
+{
+    sync();
+    if (!curRec_)
+        return posFirst();
+    if (!index_) {
+        for (quint32 r = curRec_ + 1; r <= file_->recordCount(); ++r) {
+            if (!file_->isDeleted(r)) {
+                setCurrent(r);
+                return true;
+            }
+        }
+        return false;
+    }
+    quint32 ord;
+    const bool exact = ordinalOf(ord);
+    const quint32 next = exact ? ord + 1 : ord;
+    quint32 lo, hi;
+    rangeBounds(lo, hi);
+    if (next >= hi || next < lo)
+        return false;
+    MemIndex* idx = order();
+    curRec_ = idx->at(next);
+    curKey_ = std::string(idx->keyOf(curRec_));
+    curOrd_ = next;
+    curOrdVersion_ = idx->version();
+    return true;
+}
+
+bool Table::posPrior()
+{
+    sync();
+    if (!curRec_)
+        return posLast();
+    if (!index_) {
+        for (quint32 r = std::min(curRec_ - 1, file_->recordCount()); r >= 1; --r) {
+            if (!file_->isDeleted(r)) {
+                setCurrent(r);
+                return true;
+            }
+        }
+        return false;
+    }
+    quint32 ord;
+    ordinalOf(ord);
+    quint32 lo, hi;
+    rangeBounds(lo, hi);
+    if (ord == 0 || ord <= lo || ord - 1 >= hi)
+        return false;
+    MemIndex* idx = order();
+    curRec_ = idx->at(ord - 1);
+    curKey_ = std::string(idx->keyOf(curRec_));
+    curOrd_ = ord - 1;
+    curOrdVersion_ = idx->version();
+    return true;
+}
+
+void Table::restorePosition(qint64 pos)
+{
+    curRec_ = quint32(pos);
+    if (curRec_ && index_) {
+        const std::string_view k = order()->keyOf(curRec_);
+        if (!k.empty())
+            curKey_ = std::string(k);
+        curOrdVersion_ = ~0ull;
+    }
+}
+
+bool Table::doGotoBookmark(const Bookmark& b)
+{
+    sync();
+    const quint32 r = quint32(b.id);
+    if (r == 0 || r > file_->recordCount() || file_->isDeleted(r))
+        return false;
+    setCurrent(r);
+    return true;
+}
+
+bool Table::doBookmarkValid(const Bookmark& b) const
+{
+    sync();
+    const quint32 r = quint32(b.id);
+    return r >= 1 && r <= file_->recordCount() && !file_->isDeleted(r);
+}
+
+int Table::physicalRecordCount()
+{
+    sync();
+    return file_ ? int(file_->recordCount()) : 0;
+}
+
+int Table::doRecordCount()
+{
+    sync();
+    if (index_) {
+        quint32 lo, hi;
+        rangeBounds(lo, hi);
+        return int(hi - lo);
+    }
+    if (physCount_ < 0 || physCountVersion_ != file_->localVersion()) {
+        int n = 0;
+        for (quint32 r = 1; r <= file_->recordCount(); ++r)
+            if (!file_->isDeleted(r))
+                ++n;
+        physCount_ = n;
+        physCountVersion_ = file_->localVersion();
+    }
+    return physCount_;
+}
+
+int Table::doRecNo()
+{
+    sync();
+    if (!index_)
+        return int(curRec_);
+    quint32 ord, lo, hi;
+    if (!ordinalOf(ord))
+        return 0;
+    rangeBounds(lo, hi);
+    return int(ord - lo + 1);
+}
+
+bool Table::doSetRecNo(int n)
+{
+    sync();
+    if (n < 1)
+        return false;
+    if (!index_) {
+        if (quint32(n) > file_->recordCount() || file_->isDeleted(quint32(n)))
+            return false;
+        setCurrent(quint32(n));
+        return true;
+    }
+    quint32 lo, hi;
+    rangeBounds(lo, hi);
+    if (lo + quint32(n) - 1 >= hi)
+        return false;
+    curOrd_ = lo + quint32(n) - 1;
+    MemIndex* idx = order();
+    curRec_ = idx->at(curOrd_);
+    curKey_ = std::string(idx->keyOf(curRec_));
+    curOrdVersion_ = idx->version();
+    return true;
+}
+
+// ---------------------------------------------------------------- keys and ranges
+
+bool Table::findKey(const std::vector<Value>& key)
+{
+    checkBrowseMode();
+    MemIndex* idx = order();
+    if (!idx)
+        throwDbError(ErrorCode::MissingIndex, QStringLiteral("Hľadanie podľa kľúča potrebuje index."), tableName_);
+    sync();
+    idx = order();
+    const std::string k = idx->encoder().encodeValues(key);
+    quint32 lo, hi;
+    rangeBounds(lo, hi);
+    quint32 o = idx->lowerBound(k, 0);
+    if (o < lo)
+        o = lo;
+    while (o < hi) {
+        const quint32 r = idx->at(o);
+        const std::string_view rk = idx->keyOf(r);
+        if (rk.substr(0, k.size()) != k)
+            return false;
+        setCurrent(r);
+        if (!filtered() || acceptRecord()) {
+            if (events.beforeScroll)
+                events.beforeScroll(*this);
+            curOrd_ = o;
+            curOrdVersion_ = idx->version();
+            setEofBof(false, false);
+            scrolled();
+            if (events.afterScroll)
+                events.afterScroll(*this);
+            return true;
+        }
+        ++o;
+    }
+    return false;
+}
+
+void Table::findNearest(const std::vector<Value>& key)
+{
+    checkBrowseMode();
+    MemIndex* idx = order();
+    if (!idx)
+        throwDbError(ErrorCode::MissingIndex, QStringLiteral("Hľadanie podľa kľúča potrebuje index."), tableName_);
+    sync();
+    idx = order();
+    const std::string k = idx->encoder().encodeValues(key, true);
+    quint32 lo, hi;
+    rangeBounds(lo, hi);
+    quint32 o = std::max(lo, idx->lowerBound(k, 0));
+    if (events.beforeScroll)
+        events.beforeScroll(*this);
+    if (o >= hi) {
+        // Past the end: on the last record, at the end.
+        if (posLast() && seekAccepted(false))
+            setEofBof(true, false);
+        else
+            setEofBof(true, true);
+    } else {
+        curRec_ = idx->at(o);
+        curKey_ = std::string(idx->keyOf(curRec_));
+        curOrd_ = o;
+        curOrdVersion_ = idx->version();
+        if (seekAccepted(true))
+            setEofBof(false, false);
+        else if (posLast() && seekAccepted(false))
+            setEofBof(true, false);
+        else
+            setEofBof(true, true);
+    }
+    scrolled();
+    if (events.afterScroll)
+        events.afterScroll(*this);
+}
+
+void Table::setRange(const std::vector<Value>& low, const std::vector<Value>& high)
+{
+    checkBrowseMode();
+    if (!order())
+        throwDbError(ErrorCode::MissingIndex, QStringLiteral("Rozsah potrebuje index."), tableName_);
+    rangeLow_ = low;
+    rangeHigh_ = high;
+    rangeOn_ = true;
+    emptyRange_ = false;
+    rangeVersion_ = ~0ull;
+    dataChanged();
+}
+
+void Table::cancelRange()
+{
+    if (!rangeOn_)
+        return;
+    checkBrowseMode();
+    rangeOn_ = false;
+    emptyRange_ = false;
+    rangeVersion_ = ~0ull;
+    dataChanged();
+}
+
+// ---------------------------------------------------------------- master-detail
+
+void Table::setMasterSource(DataSource* master, const QString& masterFields)
+{
+    if (masterSource_ && masterLink_)
+        masterSource_->removeLink(masterLink_.get());
+    masterSource_ = master;
+    masterFields_ = masterFields;
+    if (master) {
+        if (!masterLink_)
+            masterLink_ = std::make_unique<MasterLink>(*this);
+        master->addLink(masterLink_.get());
+        if (active())
+            applyMasterRange();
+    } else if (active()) {
+        cancelRange();
+    }
+}
+
+void Table::setMasterRange()
+{
+    Dataset* m = masterSource_->dataSet();
+    std::vector<Value> key;
+    if (m && m->active() && !m->isEmpty()) {
+        QString names = masterFields_;
+        names.replace(QLatin1Char(','), QLatin1Char(';'));
+        for (const QString& n : names.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            key.push_back(m->fieldByName(n.trimmed()).value());
+    }
+    if (!order())
+        throwDbError(ErrorCode::MissingIndex, QStringLiteral("Podriadená tabuľka potrebuje index."), tableName_);
+    rangeOn_ = true;
+    rangeVersion_ = ~0ull;
+    if (key.empty()) {
+        // No master record: no detail records either.
+        rangeLow_.clear();
+        rangeHigh_.clear();
+        emptyRange_ = true;
+    } else {
+        rangeLow_ = key;
+        rangeHigh_ = key;
+        emptyRange_ = false;
+    }
+}
+
+void Table::applyMasterRange()
+{
+    if (!active() || !masterSource_)
+        return;
+    if (state() == DsState::Edit || state() == DsState::Insert)
+        return;
+    setMasterRange();
+    dataChanged();
+}
+
+// ---------------------------------------------------------------- values
+
+Value Table::readData(int dataIndex) const
+{
+    if (state() == DsState::Edit || state() == DsState::Insert) {
+        for (const auto& [i, v] : pendingMemo_)
+            if (i == dataIndex)
+                return v;
+        return file_->readValue(buf_.data(), dataIndex);
+    }
+    const char* r = current();
+    if (!r)
+        return {};
+    return file_->readValue(r, dataIndex);
+}
+
+Value Table::readOldData(int dataIndex) const
+{
+    const char* r = current();
+    if (!r)
+        return {};
+    return file_->readValue(r, dataIndex);
+}
+
+QByteArray Table::readBytes(int dataIndex) const
+{
+    const DbfFieldInfo& fi = file_->field(dataIndex);
+    const bool editing = state() == DsState::Edit || state() == DsState::Insert;
+    if (editing) {
+        for (const auto& [i, v] : pendingMemo_)
+            if (i == dataIndex)
+                return v.type() == Value::Type::Bytes ? v.toBytes() : file_->codec().encode(v.toString());
+    }
+    const char* r = editing ? buf_.data() : current();
+    if (!r)
+        return {};
+    if (fi.type == 'M' || fi.type == 'B' || fi.type == 'G')
+        return file_->readMemo(r, dataIndex);
+    QByteArray raw(r + fi.offset, fi.width);
+    if (fi.type == 'C')
+        while (raw.endsWith(' '))
+            raw.chop(1);
+    return raw;
+}
+
+void Table::writeData(int dataIndex, const Value& v)
+{
+    if (readOnly_ || file_->readOnly())
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Tabuľka je len na čítanie."), file_->path());
+    const char t = file_->field(dataIndex).type;
+    if (t == 'M' || t == 'B' || t == 'G') {
+        // Memo contents reach the memo file only when the record is posted.
+        for (auto& [i, pv] : pendingMemo_) {
+            if (i == dataIndex) {
+                pv = v;
+                return;
+            }
+        }
+        pendingMemo_.emplace_back(dataIndex, v);
+        return;
+    }
+    file_->writeValue(buf_.data(), dataIndex, v);
+}
+
+// ---------------------------------------------------------------- editing
+
+void Table::doInitRecord()
+{
+    if (readOnly_ || file_->readOnly())
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Tabuľka je len na čítanie."), file_->path());
+    buf_.assign(size_t(file_->recordLength()), ' ');
+    pendingMemo_.clear();
+}
+
+void Table::doEdit()
+{
+    if (readOnly_ || file_->readOnly())
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Tabuľka je len na čítanie."), file_->path());
+    sync();
+    if (!file_->locks().tryLockRecord(curRec_, this))
+        throwDbError(ErrorCode::RecordLocked, QStringLiteral("Dáta sú uzamknuté iným užívateľom."), file_->path());
+    lockedRec_ = curRec_;
+    // Read the record again under the lock: another process may have changed it.
+    sync();
+    const char* r = current();
+    if (!r || r[0] == '*') {
+        releaseLock();
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Záznam medzitým zmazal iný užívateľ."), file_->path());
+    }
+    buf_.assign(r, size_t(file_->recordLength()));
+    pendingMemo_.clear();
+}
+
+void Table::releaseLock()
+{
+    if (lockedRec_ && file_)
+        file_->locks().unlockRecord(lockedRec_, this);
+    lockedRec_ = 0;
+}
+
+bool Table::isRecordLocked(quint32 recno) const
+{
+    return file_ && file_->locks().isRecordLocked(recno);
+}
+
+void Table::doPost(bool inserting)
+{
+    std::string rec = buf_;
+    for (const auto& [i, v] : pendingMemo_)
+        file_->writeValue(rec.data(), i, v);
+    if (inserting) {
+        rec[0] = ' ';
+        const quint32 r = file_->appendRecord(rec.data());
+        setCurrent(r);
+    } else {
+        file_->writeRecord(curRec_, rec.data());
+        releaseLock();
+        setCurrent(curRec_);
+    }
+    buf_.clear();
+    pendingMemo_.clear();
+}
+
+void Table::doCancel(bool inserting)
+{
+    if (!inserting)
+        releaseLock();
+    buf_.clear();
+    pendingMemo_.clear();
+}
+
+void Table::doDelete()
+{
+    if (readOnly_ || file_->readOnly())
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Tabuľka je len na čítanie."), file_->path());
+    sync();
+    const quint32 r = curRec_;
+    const bool ownLock = lockedRec_ == r;
+    if (!ownLock && !file_->locks().tryLockRecord(r, this))
+        throwDbError(ErrorCode::RecordLocked, QStringLiteral("Dáta sú uzamknuté iným užívateľom."), file_->path());
+    try {
+        file_->setDeleted(r, true);
+    } catch (...) {
+        file_->locks().unlockRecord(r, this);
+        throw;
+    }
+    file_->locks().unlockRecord(r, this);
+    lockedRec_ = 0;
+    // On the following record: in index order the old key marks the place.
+    if (!index_) {
+        quint32 n = r + 1;
+        while (n <= file_->recordCount() && file_->isDeleted(n))
+            ++n;
+        curRec_ = n <= file_->recordCount() ? n : 0;
+        return;
+    }
+    quint32 ord;
+    ordinalOf(ord);
+    quint32 lo, hi;
+    rangeBounds(lo, hi);
+    if (ord < hi && ord >= lo)
+        setCurrent(order()->at(ord));
+    else
+        curRec_ = 0;
+}
+
+void Table::doRefresh()
+{
+    sync();
+    if (curRec_ && (curRec_ > file_->recordCount() || file_->isDeleted(curRec_)))
+        curRec_ = 0;
+}
+
+void Table::flush()
+{
+    if (file_)
+        file_->flush();
+}
+
+}  // namespace db

@@ -1,0 +1,135 @@
+#pragma once
+// A cursor over one dBase table: physical or index order, key search, ranges, master-detail,
+// record locks taken by edit. Several cursors over one file share its indexes and locks.
+
+#include "dataset.h"
+#include "datasource.h"
+#include "tabledef.h"
+
+#include <memory>
+#include <string>
+
+namespace db {
+
+class Database;
+class DbfFile;
+class MemIndex;
+
+class Table : public Dataset {
+public:
+    explicit Table(Database* database = nullptr, const QString& tableName = {});
+    ~Table() override;
+
+    void setDatabase(Database* database);
+    Database* database() const { return database_; }
+    void setTableName(const QString& name);   // "FakVy", "FakVy.DBF", "..\\mast.vzt": resolved without regard to case
+    const QString& tableName() const { return tableName_; }
+    QString filePath() const;                 // resolved path of the open table
+    void setExclusive(bool on);
+    bool exclusive() const { return exclusive_; }
+    void setReadOnly(bool on);
+    bool readOnly() const { return readOnly_; }
+    void setDefaultCodePage(CodePage cp) { defaultCodePage_ = cp; }  // for files without a language driver
+
+    // Order
+    void setIndexName(const QString& tag);
+    const QString& indexName() const { return indexName_; }
+    void setIndexFieldNames(const QString& fields);   // "A;B": an order on plain fields
+    const QString& indexFieldNames() const { return indexFieldNames_; }
+    QStringList indexNames() const;
+    const IndexDef* indexDef(const QString& tag) const;
+    QStringList indexFields() const;          // fields of the current order's key
+    // A tag added for this run (the old engine's AddIndex); kept by the file for every cursor.
+    void addIndex(const QString& tag, const QString& expression, bool unique = false, bool descending = false);
+
+    // Keys and ranges on the current order. Fewer values than key parts give a partial key.
+    bool findKey(const std::vector<Value>& key);
+    void findNearest(const std::vector<Value>& key);
+    void setRange(const std::vector<Value>& low, const std::vector<Value>& high);
+    void cancelRange();
+    bool hasRange() const { return rangeOn_; }
+
+    // Master-detail: the detail shows the range of its current order equal to the master's fields.
+    void setMasterSource(DataSource* master, const QString& masterFields);
+    DataSource* masterSource() const { return masterSource_; }
+
+    // Positions and counts in the file itself.
+    quint32 physicalRecNo() const { return curRec_; }
+    int physicalRecordCount();
+    void flush();                             // forces the table's files to disk
+    DbfFile* file() const { return file_.get(); }
+
+    // Record locks held by this cursor (taken by edit, released by post and cancel).
+    bool isRecordLocked(quint32 recno) const;
+
+protected:
+    void doOpen() override;
+    void doClose() override;
+    bool posFirst() override;
+    bool posLast() override;
+    bool posNext() override;
+    bool posPrior() override;
+    bool hasCurrent() const override { return curRec_ != 0; }
+    Value readData(int dataIndex) const override;
+    Value readOldData(int dataIndex) const override;
+    QByteArray readBytes(int dataIndex) const override;
+    void writeData(int dataIndex, const Value& v) override;
+    void doInitRecord() override;
+    void doEdit() override;
+    void doPost(bool inserting) override;
+    void doCancel(bool inserting) override;
+    void doDelete() override;
+    void doRefresh() override;
+    Bookmark doBookmark() const override { return Bookmark{qint64(curRec_)}; }
+    bool doGotoBookmark(const Bookmark& b) override;
+    bool doBookmarkValid(const Bookmark& b) const override;
+    int doRecordCount() override;
+    int doRecNo() override;
+    bool doSetRecNo(int n) override;
+    qint64 savePosition() const override { return qint64(curRec_); }
+    void restorePosition(qint64 pos) override;
+
+private:
+    class MasterLink;
+    void sync() const;
+    MemIndex* order() const;
+    void setCurrent(quint32 recno);
+    bool ordinalOf(quint32& ord) const;       // false when the current record is not in the order (ord is where it would be)
+    void rangeBounds(quint32& lo, quint32& hi) const;
+    void selectOrder();
+    void applyMasterRange();
+    void setMasterRange();
+    void releaseLock();
+    const char* current() const;
+
+    Database* database_ = nullptr;
+    QString tableName_;
+    QString path_;
+    bool exclusive_ = false;
+    bool readOnly_ = false;
+    CodePage defaultCodePage_ = CodePage::Cp852;
+    std::shared_ptr<DbfFile> file_;
+    QString indexName_;
+    QString indexFieldNames_;
+    mutable MemIndex* index_ = nullptr;
+    quint32 curRec_ = 0;
+    mutable std::string curKey_;                      // key of the current record in the current order
+    mutable quint32 curOrd_ = 0;
+    mutable quint64 curOrdVersion_ = ~0ull;
+    bool rangeOn_ = false;
+    bool emptyRange_ = false;
+    std::vector<Value> rangeLow_, rangeHigh_;
+    mutable quint32 rangeLo_ = 0, rangeHi_ = 0;
+    mutable quint64 rangeVersion_ = ~0ull;
+    mutable int physCount_ = -1;
+    mutable quint64 physCountVersion_ = 0;
+    std::string buf_;                         // the record being edited or inserted
+    std::vector<std::pair<int, Value>> pendingMemo_;
+    quint32 lockedRec_ = 0;
+    bool openHeld_ = false;
+    DataSource* masterSource_ = nullptr;
+    QString masterFields_;
+    std::unique_ptr<MasterLink> masterLink_;
+};
+
+}  // namespace db
