@@ -376,3 +376,45 @@ TEST_F(TableTest, RebindingTheDatabaseClosesItsTables)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TableTest, DisplayFormatsExclusiveOpenAndBinaryMemos)
+{
+    auto t = openTable();
+    fill(*t);
+    Field& suma = t->fieldByName("SUMA");
+    suma.displayFormat = "###,##0.00;; ";
+    t->setRecNo(4);
+    EXPECT_EQ(suma.displayText(), QString("1") + QChar(0xA0) + "234" + QChar(0xA0) + "567,89");
+    t->setRecNo(3);
+    EXPECT_EQ(suma.displayText(), " ");
+    t->fieldByName("DATUM").displayFormat = "d.m.yyyy";
+    EXPECT_EQ(t->fieldByName("DATUM").displayText(), "31.12.2023");
+
+    QByteArray binary;
+    for (int i = 0; i < 1500; ++i)
+        binary.append(char(i % 256));
+    t->edit();
+    t->fieldByName("POZN").setAsBytes(binary);
+    t->post();
+    EXPECT_EQ(t->fieldByName("POZN").asBytes(), binary);
+
+    Table exclusive(&database, "DENNIK");
+    exclusive.setExclusive(true);
+    try {
+        exclusive.open();
+        FAIL() << "opened exclusively while another cursor has the table open";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.code(), ErrorCode::TableBusy);
+    }
+    t->close();
+    exclusive.open();
+    EXPECT_THROW(t->open(), DbError);
+    exclusive.close();
+    t->open();
+    t->setRecNo(3);
+    EXPECT_EQ(t->fieldByName("POZN").asBytes(), binary);
+}
+
+}  // namespace
