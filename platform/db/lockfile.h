@@ -16,7 +16,7 @@
 //   1 000 000 005           table read/write lock (also the lock of a lock table)
 //   1 000 000 010           "open" byte: shared by every opener, exclusive for sole use
 //
-// All members are safe to call from several threads.
+// Safe to use from several threads; the header lock is released by the thread that took it.
 
 #include <QString>
 #include <QtGlobal>
@@ -78,6 +78,8 @@ public:
     // The open byte. Every opener holds it shared; sole use (pack, delete, overwrite)
     // needs it exclusively, which is refused while any other owner of this process or
     // any other opener holds it. Taking exclusive over one's own shared open converts it.
+    // On a read-only descriptor (no write lock possible) exclusive means: our shared lock
+    // plus a check that no other opener holds one; enough to refuse a delete of a file in use.
     bool tryOpenShared(const void* owner);
     bool tryOpenExclusive(const void* owner);
     void releaseOpen(const void* owner);

@@ -1,14 +1,187 @@
-// A second process for the engine's multi-process tests. Commands arrive as arguments;
-// each sub-command prints a line the test reads back.
+// A second process for the engine's multi-process tests. The first argument names a
+// command; a command prints one line the test reads back ("locked", "refused" ...),
+// then holds what it took until a line arrives on stdin, stdin closes, or its hold
+// time (milliseconds, 0 = no limit) runs out. To add a command, write its function
+// and give it a row in commands().
+#include "db/dberror.h"
+#include "db/lockfile.h"
+#include "db/locktable.h"
+#include "db/table.h"
+
+#include <QString>
+#include <QStringList>
+
 #include <cstdio>
-#include <cstring>
+#include <poll.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+void say(const char* line)
+{
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+}
+
+// Waits for a line or the end of stdin, at most holdMs when that is above 0.
+void hold(const QStringList& args, int holdIndex)
+{
+    const int holdMs = args.size() > holdIndex ? args[holdIndex].toInt() : 0;
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    if (::poll(&p, 1, holdMs > 0 ? holdMs : -1) > 0) {
+        char c;
+        while (::read(STDIN_FILENO, &c, 1) == 1 && c != '\n') {
+        }
+    }
+}
+
+bool parseKind(const QString& text, db::LockKind& kind)
+{
+    if (text == QLatin1String("read"))
+        kind = db::LockKind::Read;
+    else if (text == QLatin1String("write"))
+        kind = db::LockKind::Write;
+    else
+        return false;
+    return true;
+}
+
+// locktable <folder> <file> read|write [hold-ms]
+int lockTable(const QStringList& a)
+{
+    db::LockKind kind;
+    if (!parseKind(a[2], kind))
+        return 2;
+    db::LockTable table(a[0], a[1]);
+    table.open();
+    const bool ok = table.tryLock(kind);
+    say(ok ? "locked" : "refused");
+    if (ok)
+        hold(a, 3);
+    return 0;
+}
+
+// record <path> <recno> [hold-ms]
+int record(const QStringList& a)
+{
+    const auto file = db::LockFile::acquire(a[0]);
+    const int owner = 0;
+    const bool ok = file->tryLockRecord(a[1].toUInt(), &owner);
+    say(ok ? "locked" : "refused");
+    if (ok)
+        hold(a, 2);
+    return 0;
+}
+
+// open <path> shared|exclusive [hold-ms]
+int open(const QStringList& a)
+{
+    const auto file = db::LockFile::acquire(a[0]);
+    const int owner = 0;
+    bool ok;
+    if (a[1] == QLatin1String("shared"))
+        ok = file->tryOpenShared(&owner);
+    else if (a[1] == QLatin1String("exclusive"))
+        ok = file->tryOpenExclusive(&owner);
+    else
+        return 2;
+    say(ok ? "locked" : "refused");
+    if (ok)
+        hold(a, 2);
+    return 0;
+}
+
+// header <path> [hold-ms]: waits for the header lock, then says "locked".
+int header(const QStringList& a)
+{
+    const auto file = db::LockFile::acquire(a[0]);
+    db::HeaderLock guard(*file);
+    say("locked");
+    hold(a, 1);
+    return 0;
+}
+
+// append <table path> <value>... : appends one record, values in field order.
+int append(const QStringList& a)
+{
+    db::Table t(nullptr, a[0]);
+    t.open();
+    std::vector<db::Value> values;
+    for (int i = 1; i < a.size(); ++i)
+        values.emplace_back(a[i]);
+    t.appendRecord(values);
+    say("done");
+    return 0;
+}
+
+// edit <table path> <recno> <field> <value> [hold-ms]: holds the record in edit state
+// (and so its lock) until released, then posts the new value.
+int edit(const QStringList& a)
+{
+    db::Table t(nullptr, a[0]);
+    t.open();
+    t.setRecNo(a[1].toInt());
+    t.edit();
+    t.fieldByName(a[2]).setAsString(a[3]);
+    say("locked");
+    hold(a, 4);
+    t.post();
+    say("posted");
+    return 0;
+}
+
+struct Command {
+    const char* name;
+    const char* usage;
+    int minArgs;
+    int (*run)(const QStringList& args);
+};
+
+const std::vector<Command>& commands()
+{
+    static const std::vector<Command> list{
+        {"locktable", "<folder> <file> read|write [hold-ms]", 3, lockTable},
+        {"record", "<path> <recno> [hold-ms]", 2, record},
+        {"open", "<path> shared|exclusive [hold-ms]", 2, open},
+        {"header", "<path> [hold-ms]", 1, header},
+        {"append", "<table path> <value>...", 2, append},
+        {"edit", "<table path> <recno> <field> <value> [hold-ms]", 4, edit},
+    };
+    return list;
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: db_test_peer <command> ...\n");
+    for (const Command& c : commands())
+        std::fprintf(stderr, "  %s %s\n", c.name, c.usage);
+    return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: db_test_peer <command> ...\n");
-        return 2;
+    if (argc < 2)
+        return usage();
+    QStringList args;
+    for (int i = 2; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    for (const Command& c : commands()) {
+        if (QLatin1String(c.name) != QLatin1String(argv[1]))
+            continue;
+        if (args.size() < c.minArgs)
+            return usage();
+        try {
+            const int rc = c.run(args);
+            return rc == 2 ? usage() : rc;
+        } catch (const db::DbError& e) {
+            std::printf("error %d %s\n", e.codeNumber(), e.message().toUtf8().constData());
+            std::fflush(stdout);
+            return 1;
+        }
     }
     std::fprintf(stderr, "unknown command %s\n", argv[1]);
-    return 2;
+    return usage();
 }

@@ -1,0 +1,60 @@
+// Two processes on one table: the change stamp makes a cursor see the other's writes at
+// its next operation, and record locks keep them from overwriting each other.
+#include "db/database.h"
+#include "db/dberror.h"
+#include "db/dbffile.h"
+#include "db/table.h"
+#include "peer/peerprocess.h"
+#include "tests/support/tempfolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace db;
+
+namespace {
+
+TEST(MultiProcess, CursorSeesTheOtherProcessesWritesAndLocks)
+{
+    testsupport::TempFolder dir;
+    const QString path = dir.file("ADRES.DBF");
+    DbfFile::create(path, {{"ICO", 'C', 12, 0}, {"FIRMA", 'C', 40, 0}}, CodePage::Cp852);
+    Database database(nullptr, dir.path());
+    Table t(&database, "adres");
+    t.open();
+    t.addIndex("FIRMA", "UPPER(FIRMA)");
+    t.setIndexName("FIRMA");
+    t.appendRecord({"111", "Borovica s.r.o."});
+    t.appendRecord({"222", "Agát a.s."});
+    t.first();
+    ASSERT_EQ(t.fieldByName("FIRMA").asString(), "Agát a.s.");
+
+    EXPECT_EQ(dbtest::PeerProcess::ask({"append", path, "333", "Čerešňa v.o.s."}), "done");
+    EXPECT_EQ(dbtest::PeerProcess::ask({"append", path, "444", "Akácia"}), "done");
+    QStringList names;
+    for (t.first(); !t.eof(); t.next())
+        names << t.fieldByName("FIRMA").asString();
+    EXPECT_EQ(names, QStringList({"Agát a.s.", "Akácia", "Borovica s.r.o.", "Čerešňa v.o.s."}));
+
+    {
+        // The peer holds record 1 in edit: our edit is refused, then sees its posted value.
+        dbtest::PeerProcess peer({"edit", path, "1", "FIRMA", "Buk s.r.o."});
+        ASSERT_EQ(peer.reply(), "locked");
+        ASSERT_TRUE(t.findKey({"Borovica s.r.o."}));
+        try {
+            t.edit();
+            FAIL() << "edited a record another process holds";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.code(), ErrorCode::RecordLocked);
+        }
+        EXPECT_EQ(t.state(), DsState::Browse);
+        peer.release();
+    }
+    EXPECT_TRUE(t.findKey({"Buk s.r.o."}));
+    EXPECT_FALSE(t.findKey({"Borovica s.r.o."}));
+    t.edit();
+    EXPECT_EQ(t.fieldByName("ICO").asString(), "111");
+    t.cancel();
+    EXPECT_EQ(t.recordCount(), 4);
+}
+
+}  // namespace
