@@ -2,12 +2,50 @@
 
 #include "database.h"
 #include "dberror.h"
+#include "lockfile.h"
 #include "pathresolver.h"
+#include "tablefiles.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace db {
 
 Session::Session() = default;
-Session::~Session() = default;
+
+Session::~Session()
+{
+    if (privateLock_)
+        privateLock_->releaseOpen(this);
+}
+
+static const char* const privateLockName = "pdoxusrs.lck";
+
+bool Session::privateDirInUse(const QString& folder)
+{
+    const QString lock = PathResolver::resolve(folder, QString::fromLatin1(privateLockName));
+    return QFileInfo::exists(lock) && !TableFiles::removeIfUnused(lock);
+}
+
+bool Session::setPrivateDir(const QString& folder)
+{
+    if (privateLock_) {
+        privateLock_->releaseOpen(this);
+        privateLock_.reset();
+    }
+    privateDir_.clear();
+    if (folder.isEmpty())
+        return true;
+    if (privateDirInUse(folder))
+        return false;
+    QDir().mkpath(folder);
+    auto lock = LockFile::acquire(PathResolver::resolve(folder, QString::fromLatin1(privateLockName)), true);
+    if (!lock->tryOpenShared(this))
+        return false;
+    privateLock_ = std::move(lock);
+    privateDir_ = PathResolver::normalizeFolder(folder);
+    return true;
+}
 
 Session& Session::defaultSession()
 {

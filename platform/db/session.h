@@ -27,8 +27,11 @@ public:
     QStringList aliasNames() const;
 
     // The private folder for this process's work tables (made by the program's folder rules).
-    void setPrivateDir(const QString& folder) { privateDir_ = folder; }
+    // The session marks it in use with "pdoxusrs.lck", held open while the session has the
+    // folder; false (and nothing changed) when another session holds it.
+    bool setPrivateDir(const QString& folder);
     const QString& privateDir() const { return privateDir_; }
+    static bool privateDirInUse(const QString& folder);
 
     void setCatalog(std::shared_ptr<const SchemaCatalog> catalog) { catalog_ = std::move(catalog); }
     const SchemaCatalog* catalog() const { return catalog_.get(); }
@@ -40,6 +43,7 @@ public:
 private:
     QMap<QString, QString> aliases_;  // upper-case name -> folder
     QString privateDir_;
+    std::shared_ptr<class LockFile> privateLock_;
     std::shared_ptr<const SchemaCatalog> catalog_;
     QList<class Database*> databases_;
 };

@@ -761,6 +761,19 @@ bool Table::isRecordLocked(quint32 recno) const
     return file_ && file_->locks().isRecordLocked(recno);
 }
 
+bool Table::lockTable(LockKind kind)
+{
+    if (!file_)
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Tabuľka nie je otvorená."), tableName_);
+    return file_->locks().tryLockTable(kind);
+}
+
+void Table::unlockTable(LockKind kind)
+{
+    if (file_)
+        file_->locks().unlockTable(kind);
+}
+
 void Table::doPost(bool inserting)
 {
     std::string rec = buf_;

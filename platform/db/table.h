@@ -4,6 +4,7 @@
 
 #include "dataset.h"
 #include "datasource.h"
+#include "lockfile.h"
 #include "tabledef.h"
 
 #include <memory>
@@ -61,6 +62,10 @@ public:
 
     // Record locks held by this cursor (taken by edit, released by post and cancel).
     bool isRecordLocked(quint32 recno) const;
+    // Table read/write locks of the process on this file: counted, a write over the
+    // process's own read is allowed when no other process reads, releasing it downgrades.
+    bool lockTable(LockKind kind);
+    void unlockTable(LockKind kind);
 
 protected:
     void doOpen() override;

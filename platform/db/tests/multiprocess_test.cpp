@@ -58,3 +58,31 @@ TEST(MultiProcess, CursorSeesTheOtherProcessesWritesAndLocks)
 }
 
 }  // namespace
+
+#include "db/session.h"
+
+namespace {
+
+TEST(MultiProcess, PrivateFolderIsHeldByOneSession)
+{
+    testsupport::TempFolder dir;
+    const QString folder = dir.file("TMP/PRIV0000");
+    {
+        Session mine;
+        ASSERT_TRUE(mine.setPrivateDir(folder));
+        EXPECT_TRUE(Session::privateDirInUse(folder));
+        Session other;
+        EXPECT_FALSE(other.setPrivateDir(folder));
+    }
+    EXPECT_FALSE(Session::privateDirInUse(folder));  // left behind by a session that ended
+    {
+        dir.write("TMP/PRIV0000/pdoxusrs.lck", {});
+        dbtest::PeerProcess peer({"open", folder + "/pdoxusrs.lck", "shared"});
+        ASSERT_EQ(peer.reply(), "locked");
+        EXPECT_TRUE(Session::privateDirInUse(folder));
+        Session mine;
+        EXPECT_FALSE(mine.setPrivateDir(folder));
+    }
+}
+
+}  // namespace
