@@ -4,6 +4,7 @@
 #include "dberror.h"
 #include "pathresolver.h"
 #include "session.h"
+#include "transaction.h"
 
 #include <QFileInfo>
 
@@ -23,6 +24,8 @@ Database::Database(Session* session, const QString& aliasOrFolder)
 
 Database::~Database()
 {
+    if (transaction_)
+        transaction_->rollback();
     close();
     session_->unregisterDatabase(this);
 }
@@ -53,11 +56,43 @@ void Database::open()
     const QString f = folder();
     if (f.isEmpty() || !QFileInfo(f).isDir())
         throwDbError(ErrorCode::TableNotFound, QStringLiteral("Adresár databázy neexistuje."), f.isEmpty() ? alias_ : f);
+    // A process that ended inside a transaction left its journal: restore before anyone reads.
+    Transaction::recover(f);
     connected_ = true;
+}
+
+void Database::startTransaction()
+{
+    if (transaction_)
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Transakcia už prebieha."), folder());
+    transaction_ = std::make_unique<Transaction>(folder());
+}
+
+void Database::commit()
+{
+    if (!transaction_)
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Neprebieha žiadna transakcia."), folder());
+    // Taken out first: a failing commit must not leave a half-ended transaction behind.
+    std::unique_ptr<Transaction> t = std::move(transaction_);
+    t->commit();
+}
+
+void Database::rollback()
+{
+    if (!transaction_)
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Neprebieha žiadna transakcia."), folder());
+    std::unique_ptr<Transaction> t = std::move(transaction_);
+    t->rollback();
+    // Cursors re-read what the rollback restored.
+    for (Dataset* ds : datasets_)
+        if (ds->active() && ds->state() == DsState::Browse)
+            ds->refresh();
 }
 
 void Database::close()
 {
+    if (transaction_)
+        rollback();
     closeDatasets();
     connected_ = false;
 }

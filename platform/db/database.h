@@ -4,12 +4,14 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 
 namespace db {
 
 class Dataset;
 class Session;
 class SchemaCatalog;
+class Transaction;
 
 class Database {
 public:
@@ -37,6 +39,14 @@ public:
     QString tablePath(const QString& tableName) const;
     const SchemaCatalog* catalog() const;
 
+    // Transactions: every write of the database's tables between start and commit is undone
+    // by rollback; record locks taken meanwhile are held to the end.
+    void startTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return transaction_ != nullptr; }
+    Transaction* transaction() const { return transaction_.get(); }
+
     // Datasets register while they are open.
     void registerDataset(Dataset* ds);
     void unregisterDataset(Dataset* ds);
@@ -48,6 +58,7 @@ private:
     QString folder_;
     bool connected_ = false;
     QList<Dataset*> datasets_;
+    std::unique_ptr<Transaction> transaction_;
 };
 
 }  // namespace db

@@ -38,6 +38,16 @@ void Dataset::clearDataFields()
         fields_[i]->index_ = int(i);
 }
 
+void Dataset::clearAllFields()
+{
+    if (active())
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Polia otvorenej tabuľky nemožno zrušiť."), name);
+    fields_.clear();
+    dataFieldCount_ = 0;
+    calcFieldCount_ = 0;
+    calcValues_.clear();
+}
+
 Field& Dataset::addCalculatedField(const QString& n, FieldType type, int size, int decimals)
 {
     if (active())
@@ -444,6 +454,7 @@ void Dataset::startInsert(bool appendAtEnd)
         events.beforeInsert(*this);
     if (appendAtEnd && events.beforeScroll)
         events.beforeScroll(*this);
+    appending_ = appendAtEnd;
     doInitRecord();
     state_ = DsState::Insert;
     modified_ = false;

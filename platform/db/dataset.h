@@ -108,6 +108,7 @@ public:
     void setFiltered(bool on);
     bool filtered() const { return filtered_; }
     void setFilterOptions(int options);  // FilterCaseInsensitive, FilterNoPartialCompare
+    int filterOptions() const { return filterOptions_; }
 
     // Bound controls
     void disableControls();
@@ -165,6 +166,8 @@ protected:
     // For subclasses: declare the stored fields at open; calculated fields were added before.
     void addDataField(const QString& name, FieldType type, int size, int decimals);
     void clearDataFields();
+    void clearAllFields();     // stored, calculated and lookup fields; only while closed
+    bool appending() const { return appending_; }  // the insert under way is an append
     void dataChanged();        // the records changed under the cursor (range, index, refresh)
     void scrolled();           // the cursor moved without the base class knowing
     void setState(DsState s);
@@ -195,6 +198,7 @@ private:
     bool eof_ = true;
     bool bof_ = true;
     bool modified_ = false;
+    bool appending_ = false;
     QString filterText_;
     bool filtered_ = false;
     int filterOptions_ = 0;

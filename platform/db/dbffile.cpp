@@ -353,11 +353,13 @@ void DbfFile::writeRecord(quint32 recno, const char* data)
     bumpStamp();
 }
 
-quint32 DbfFile::appendRecord(const char* data)
+quint32 DbfFile::appendRecord(const char* data, const std::function<void(quint32)>& beforeWrite)
 {
     HeaderLock guard(*locks_);
     readHeaderLocked();
     const quint32 recno = recordCount_ + 1;
+    if (beforeWrite)
+        beforeWrite(recno);
     // The record and the end mark first, the count after: a reader never counts a record
     // that is not in the file yet.
     std::string buf(data, size_t(recordLength_));
@@ -368,6 +370,23 @@ quint32 DbfFile::appendRecord(const char* data)
     maintainIndexes(recno, data);
     bumpStamp();
     return recno;
+}
+
+void DbfFile::dropAppended(quint32 countBefore)
+{
+    HeaderLock guard(*locks_);
+    readHeaderLocked();
+    quint32 n = recordCount_;
+    while (n > countBefore && isDeleted(n))
+        --n;
+    if (n == recordCount_)
+        return;
+    // Only the count shrinks: the bytes stay (a reader of another process may still map them)
+    // and the next append overwrites them.
+    recordCount_ = n;  // the records given back are deleted, so no tag holds them
+    const char eof = '\x1A';
+    pwriteAll(&eof, 1, qint64(headerLength_) + qint64(n) * recordLength_);
+    bumpStamp();
 }
 
 void DbfFile::setDeleted(quint32 recno, bool deleted)

@@ -8,6 +8,7 @@
 #include "value.h"
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -77,7 +78,10 @@ public:
 
     // Writes (under the header lock; indexes maintained; change stamp bumped).
     void writeRecord(quint32 recno, const char* data);
-    quint32 appendRecord(const char* data);
+    // beforeWrite learns the new record's number under the header lock, before it is written.
+    quint32 appendRecord(const char* data, const std::function<void(quint32)>& beforeWrite = {});
+    // Gives back the deleted records at the end of the file down to countBefore (rollback).
+    void dropAppended(quint32 countBefore);
     void setDeleted(quint32 recno, bool deleted);
     void flush();
 

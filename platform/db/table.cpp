@@ -8,6 +8,7 @@
 #include "memindex.h"
 #include "pathresolver.h"
 #include "schemacatalog.h"
+#include "transaction.h"
 
 #include <QFileInfo>
 
@@ -730,14 +731,29 @@ void Table::doInitRecord()
     pendingMemo_.clear();
 }
 
+Transaction* Table::transaction() const
+{
+    return database_ ? database_->transaction() : nullptr;
+}
+
+void Table::lockRecord(quint32 recno)
+{
+    Transaction* tx = transaction();
+    const void* owner = tx ? tx->lockOwner() : static_cast<const void*>(this);
+    if (!file_->locks().tryLockRecord(recno, owner))
+        throwDbError(ErrorCode::RecordLocked, QStringLiteral("Dáta sú uzamknuté iným užívateľom."), file_->path());
+    if (tx)
+        tx->holdLock(*file_, recno);  // held until commit or rollback
+    else
+        lockedRec_ = recno;
+}
+
 void Table::doEdit()
 {
     if (readOnly_ || file_->readOnly())
         throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Tabuľka je len na čítanie."), file_->path());
     sync();
-    if (!file_->locks().tryLockRecord(curRec_, this))
-        throwDbError(ErrorCode::RecordLocked, QStringLiteral("Dáta sú uzamknuté iným užívateľom."), file_->path());
-    lockedRec_ = curRec_;
+    lockRecord(curRec_);
     // Read the record again under the lock: another process may have changed it.
     sync();
     const char* r = current();
@@ -751,6 +767,7 @@ void Table::doEdit()
 
 void Table::releaseLock()
 {
+    // Locks of a transaction stay with it; only the cursor's own lock goes.
     if (lockedRec_ && file_)
         file_->locks().unlockRecord(lockedRec_, this);
     lockedRec_ = 0;
@@ -779,11 +796,18 @@ void Table::doPost(bool inserting)
     std::string rec = buf_;
     for (const auto& [i, v] : pendingMemo_)
         file_->writeValue(rec.data(), i, v);
+    Transaction* tx = transaction();
     if (inserting) {
         rec[0] = ' ';
-        const quint32 r = file_->appendRecord(rec.data());
+        quint32 r;
+        if (tx)
+            r = file_->appendRecord(rec.data(), [&](quint32 n) { tx->noteAppend(*file_, n); });
+        else
+            r = file_->appendRecord(rec.data());
         setCurrent(r);
     } else {
+        if (tx)
+            tx->saveImage(*file_, curRec_);
         file_->writeRecord(curRec_, rec.data());
         releaseLock();
         setCurrent(curRec_);
@@ -806,17 +830,18 @@ void Table::doDelete()
         throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Tabuľka je len na čítanie."), file_->path());
     sync();
     const quint32 r = curRec_;
-    const bool ownLock = lockedRec_ == r;
-    if (!ownLock && !file_->locks().tryLockRecord(r, this))
-        throwDbError(ErrorCode::RecordLocked, QStringLiteral("Dáta sú uzamknuté iným užívateľom."), file_->path());
+    if (lockedRec_ != r)
+        lockRecord(r);
+    Transaction* tx = transaction();
     try {
+        if (tx)
+            tx->saveImage(*file_, r);
         file_->setDeleted(r, true);
     } catch (...) {
-        file_->locks().unlockRecord(r, this);
+        releaseLock();
         throw;
     }
-    file_->locks().unlockRecord(r, this);
-    lockedRec_ = 0;
+    releaseLock();
     // On the following record: in index order the old key marks the place.
     if (!index_) {
         quint32 n = r + 1;

@@ -105,6 +105,8 @@ private:
     void applyMasterRange();
     void setMasterRange();
     void releaseLock();
+    void lockRecord(quint32 recno);
+    class Transaction* transaction() const;
     const char* current() const;
 
     Database* database_ = nullptr;

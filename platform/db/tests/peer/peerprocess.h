@@ -53,6 +53,13 @@ public:
         return peer.reply();
     }
 
+    // Ends the peer at once (SIGKILL), as a crash would.
+    void kill()
+    {
+        process_.kill();
+        process_.waitForFinished();
+    }
+
     // Waits until the peer's first line arrives (for a command that blocks before answering).
     bool waitForReply(int timeoutMs)
     {

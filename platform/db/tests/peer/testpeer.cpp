@@ -6,6 +6,7 @@
 #include "db/dberror.h"
 #include "db/lockfile.h"
 #include "db/locktable.h"
+#include "db/database.h"
 #include "db/table.h"
 
 #include <QString>
@@ -131,6 +132,29 @@ int edit(const QStringList& a)
     return 0;
 }
 
+// txn <folder> <table>: in one transaction changes record 1's first text field, deletes
+// record 2 and appends a record, says "ready" and waits to be killed.
+int txn(const QStringList& a)
+{
+    db::Database database(nullptr, a[0]);
+    database.open();
+    db::Table t(&database, a[1]);
+    t.open();
+    database.startTransaction();
+    t.setRecNo(1);
+    t.edit();
+    t.field(0).setAsString(QStringLiteral("ZMENA"));
+    t.post();
+    t.setRecNo(2);
+    t.remove();
+    t.append();
+    t.field(0).setAsString(QStringLiteral("NOVY"));
+    t.post();
+    say("ready");
+    hold(a, 2);
+    return 0;
+}
+
 struct Command {
     const char* name;
     const char* usage;
@@ -146,6 +170,7 @@ const std::vector<Command>& commands()
         {"open", "<path> shared|exclusive [hold-ms]", 2, open},
         {"header", "<path> [hold-ms]", 1, header},
         {"append", "<table path> <value>...", 2, append},
+        {"txn", "<folder> <table> [hold-ms]", 2, txn},
         {"edit", "<table path> <recno> <field> <value> [hold-ms]", 4, edit},
     };
     return list;

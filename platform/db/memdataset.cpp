@@ -1,0 +1,863 @@
+#include "memdataset.h"
+
+#include "dberror.h"
+#include "memroworder.h"
+#include "memrowstore.h"
+
+#include <algorithm>
+
+namespace db {
+
+// Follows the master dataset: every move or change there sets this dataset's range anew.
+class MemDataset::MasterLink : public DataLink {
+public:
+    explicit MasterLink(MemDataset& d) : ds_(d) {}
+    void dataEvent(DataEvent e, Field* f) override
+    {
+        switch (e) {
+        case DataEvent::ActiveChanged:
+        case DataEvent::DataSetChanged:
+        case DataEvent::DataSetScrolled:
+            ds_.applyMasterRange();
+            break;
+        case DataEvent::RecordChanged:
+            if (f && IndexDefs::splitFields(ds_.masterFields_).contains(f->fieldName(), Qt::CaseInsensitive))
+                ds_.applyMasterRange();
+            break;
+        default: break;
+        }
+    }
+
+private:
+    MemDataset& ds_;
+};
+
+namespace {
+
+std::vector<MemRowOrder::Part> resolveParts(const FieldDefs& defs, const QStringList& fields, const MemIndexDef* def,
+                                            const QString& who)
+{
+    std::vector<MemRowOrder::Part> parts;
+    for (const QString& name : fields) {
+        const int i = defs.indexOf(name);
+        if (i < 0) {
+            if (def)
+                throwDbError(ErrorCode::FieldNotFound,
+                             QStringLiteral("Index %1 uvádza pole %2, ktoré dataset nemá.").arg(def->name, name), who);
+            throwDbError(ErrorCode::FieldNotFound, QStringLiteral("%1: pole '%2' neexistuje.").arg(who, name));
+        }
+        const FieldType t = defs.at(i).type;
+        if (t == FieldType::Memo || t == FieldType::Blob)
+            throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Pole %1 nemôže byť kľúčom indexu.").arg(defs.at(i).name), who);
+        MemRowOrder::Part p;
+        p.field = i;
+        p.type = t;
+        if (def) {
+            p.descending = def->isDescending(name);
+            p.caseInsensitive = def->isCaseInsensitive(name);
+        }
+        parts.push_back(p);
+    }
+    return parts;
+}
+
+}  // namespace
+
+MemDataset::MemDataset() = default;
+
+MemDataset::~MemDataset()
+{
+    try {
+        close();
+    } catch (...) {
+    }
+    if (masterSource_ && masterLink_)
+        masterSource_->removeLink(masterLink_.get());
+}
+
+MemRowStore& MemDataset::store() const
+{
+    return *store_;
+}
+
+void MemDataset::ensureOpen() const
+{
+    if (!active())
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("%1: tabuľka nie je otvorená.").arg(name));
+}
+
+// ---------------------------------------------------------------- definitions and life cycle
+
+void MemDataset::createDataSet()
+{
+    close();
+    store_.reset();
+    open();
+}
+
+void MemDataset::doOpen()
+{
+    const bool fresh = !store_;
+    if (fresh) {
+        // Closing drops the rows; opening again starts empty from the definitions.
+        if (fieldDefs_.isEmpty())
+            throwDbError(ErrorCode::InvalidOperation, QStringLiteral("%1: dataset nemá definované polia.").arg(name));
+        store_ = std::make_shared<MemRowStore>(fieldDefs_);
+    }
+    try {
+        if (fresh) {
+            for (const MemIndexDef& d : indexDefs_) {
+                const auto parts = resolveParts(fieldDefs_, d.fieldList(), &d, name);
+                if (d.unique)
+                    store_->addUnique(d.name, parts);
+            }
+        }
+        clearDataFields();
+        const FieldDefs& defs = store_->fieldDefs();
+        for (int i = 0; i < defs.count(); ++i) {
+            const MemFieldDef& d = defs.at(i);
+            addDataField(d.name, d.type, d.size, d.decimals);
+            field(i).required = d.required;
+        }
+        curId_ = 0;
+        curKey_.clear();
+        rangeOrder_ = nullptr;
+        selectOrder();
+        if (masterLinked())
+            setMasterRange();
+    } catch (...) {
+        store_.reset();
+        order_ = nullptr;
+        throw;
+    }
+}
+
+void MemDataset::doClose()
+{
+    store_.reset();
+    order_ = nullptr;
+    rangeOrder_ = nullptr;
+    curId_ = 0;
+    buf_.clear();
+    editId_ = 0;
+}
+
+void MemDataset::emptyDataSet()
+{
+    ensureOpen();
+    cancel();
+    store().clear();
+    curId_ = 0;
+    dataChanged();
+}
+
+void MemDataset::clearFields()
+{
+    if (fieldCount() == 0)
+        return;
+    close();
+    indexFieldNames_.clear();
+    indexName_.clear();
+    setFilter(QString());
+    indexDefs_.clear();
+    fieldDefs_.clear();
+    clearDataFields();
+    masterFields_.clear();
+}
+
+void MemDataset::addIndex(const MemIndexDef& def)
+{
+    IndexDefs defs = indexDefs_;
+    defs.add(def);  // name and fields checked before the rows are touched
+    if (active()) {
+        const auto parts = resolveParts(store().fieldDefs(), def.fieldList(), &def, name);
+        if (def.unique)
+            store().addUnique(def.name.trimmed(), parts);
+        else
+            store().order(parts);
+    }
+    indexDefs_ = std::move(defs);
+}
+
+// ---------------------------------------------------------------- order
+
+void MemDataset::selectOrder()
+{
+    order_ = nullptr;
+    if (!store_)
+        return;
+    if (!indexName_.isEmpty()) {
+        const MemIndexDef* d = indexDefs_.find(indexName_);
+        if (!d)
+            throwDbError(ErrorCode::MissingIndex, QStringLiteral("Index %1 neexistuje.").arg(indexName_), name);
+        const auto parts = resolveParts(store_->fieldDefs(), d->fieldList(), d, name);
+        if (d->unique)
+            store_->addUnique(d->name, parts);
+        order_ = &store_->order(parts);
+    } else if (!indexFieldNames_.isEmpty()) {
+        order_ = &store_->order(resolveParts(store_->fieldDefs(), IndexDefs::splitFields(indexFieldNames_), nullptr, name));
+    } else {
+        order_ = &store_->natural();
+    }
+    curOrdVersion_ = ~0ull;
+    rangeVersion_ = ~0ull;
+    if (curId_ && order_->contains(curId_))
+        curKey_ = std::string(order_->keyOf(curId_));
+}
+
+void MemDataset::setIndexName(const QString& n)
+{
+    if (active())
+        checkBrowseMode();
+    const QString oldName = indexName_, oldFields = indexFieldNames_;
+    indexName_ = n.trimmed();
+    indexFieldNames_.clear();
+    if (active()) {
+        try {
+            selectOrder();
+        } catch (...) {
+            indexName_ = oldName;
+            indexFieldNames_ = oldFields;
+            selectOrder();
+            throw;
+        }
+        rangeOn_ = false;
+        if (masterLinked())
+            applyMasterRange();
+        else
+            notifyDataSetChanged();
+    } else {
+        rangeOn_ = false;
+    }
+}
+
+void MemDataset::setIndexFieldNames(const QString& fields)
+{
+    if (active())
+        checkBrowseMode();
+    const QString oldName = indexName_, oldFields = indexFieldNames_;
+    indexFieldNames_ = fields.trimmed();
+    indexName_.clear();
+    if (active()) {
+        try {
+            selectOrder();
+        } catch (...) {
+            indexName_ = oldName;
+            indexFieldNames_ = oldFields;
+            selectOrder();
+            throw;
+        }
+        rangeOn_ = false;
+        if (masterLinked())
+            applyMasterRange();
+        else
+            notifyDataSetChanged();
+    } else {
+        rangeOn_ = false;
+    }
+}
+
+QStringList MemDataset::indexFields() const
+{
+    if (!indexName_.isEmpty()) {
+        const MemIndexDef* d = indexDefs_.find(indexName_);
+        return d ? d->fieldList() : QStringList();
+    }
+    return IndexDefs::splitFields(indexFieldNames_);
+}
+
+// ---------------------------------------------------------------- positions
+
+void MemDataset::setCurrent(qint64 id)
+{
+    curId_ = id;
+    if (id && order_) {
+        curKey_ = std::string(order_->keyOf(id));
+        curOrdVersion_ = ~0ull;
+    }
+}
+
+void MemDataset::setAt(quint32 ordinal)
+{
+    curId_ = order_->at(ordinal);
+    curKey_ = std::string(order_->keyOf(curId_));
+    curOrd_ = ordinal;
+    curOrdVersion_ = order_->version();
+}
+
+bool MemDataset::ordinalOf(quint32& ord) const
+{
+    if (curOrdVersion_ == order_->version() && curOrd_ < order_->size() && order_->at(curOrd_) == curId_) {
+        ord = curOrd_;
+        return true;
+    }
+    if (order_->contains(curId_)) {
+        ord = order_->ordinalOf(curId_);
+        curKey_ = std::string(order_->keyOf(curId_));
+        curOrd_ = ord;
+        curOrdVersion_ = order_->version();
+        return true;
+    }
+    // The row left the order (deleted, reverted or emptied through any cursor): its old key marks the place.
+    ord = order_->lowerBound(curKey_, curId_);
+    return false;
+}
+
+void MemDataset::rangeBounds(quint32& lo, quint32& hi) const
+{
+    if (!rangeOn_) {
+        lo = 0;
+        hi = order_->size();
+        return;
+    }
+    if (emptyRange_) {
+        lo = hi = 0;
+        return;
+    }
+    if (rangeVersion_ != order_->version() || rangeOrder_ != order_) {
+        rangeLo_ = rangeLow_.empty() ? 0 : order_->lowerBound(order_->encodeValues(rangeLow_), 0);
+        rangeHi_ = rangeHigh_.empty() ? order_->size() : order_->upperBoundPrefix(order_->encodeValues(rangeHigh_));
+        if (rangeHi_ < rangeLo_)
+            rangeHi_ = rangeLo_;
+        rangeVersion_ = order_->version();
+        rangeOrder_ = order_;
+    }
+    lo = rangeLo_;
+    hi = rangeHi_;
+}
+
+bool MemDataset::inRange(qint64 id) const
+{
+    if (!order_->contains(id))
+        return false;
+    const quint32 o = order_->ordinalOf(id);
+    quint32 lo, hi;
+    rangeBounds(lo, hi);
+    return o >= lo && o < hi;
+}
+
+bool MemDataset::posFirst()
+{
+    quint32 lo, hi;
+    rangeBounds(lo, hi);
+    if (lo >= hi)
+        return false;
+    setAt(lo);
+    return true;
+}
+
+bool MemDataset::posLast()
+{
+    quint32 lo, hi;
+    rangeBounds(lo, hi);
+    if (lo >= hi)
+        return false;
+    setAt(hi - 1);
+    return true;
+}
+
+bool MemDataset::posNext()
+{
+    if (!curId_)
+        return posFirst();
+    quint32 ord;
+    const bool exact = ordinalOf(ord);
+    const quint32 next = exact ? ord + 1 : ord;
+    quint32 lo, hi;
+    rangeBounds(lo, hi);
+    if (next >= hi || next < lo)
+        return false;
+    setAt(next);
+    return true;
+}
+
+bool MemDataset::posPrior()
+{
+    if (!curId_)
+        return posLast();
+    quint32 ord;
+    ordinalOf(ord);
+    quint32 lo, hi;
+    rangeBounds(lo, hi);
+    if (ord == 0 || ord <= lo || ord - 1 >= hi)
+        return false;
+    setAt(ord - 1);
+    return true;
+}
+
+void MemDataset::restorePosition(qint64 pos)
+{
+    curId_ = pos;
+    if (curId_ && order_ && order_->contains(curId_)) {
+        curKey_ = std::string(order_->keyOf(curId_));
+        curOrdVersion_ = ~0ull;
+    }
+}
+
+bool MemDataset::doGotoBookmark(const Bookmark& b)
+{
+    if (!store().isLive(b.id) || !inRange(b.id))
+        return false;
+    setCurrent(b.id);
+    return true;
+}
+
+bool MemDataset::doBookmarkValid(const Bookmark& b) const
+{
+    return store().isLive(b.id);
+}
+
+int MemDataset::doRecordCount()
+{
+    quint32 lo, hi;
+    rangeBounds(lo, hi);
+    return int(hi - lo);
+}
+
+int MemDataset::doRecNo()
+{
+    quint32 ord, lo, hi;
+    if (!ordinalOf(ord))
+        return 0;
+    rangeBounds(lo, hi);
+    return ord >= lo && ord < hi ? int(ord - lo + 1) : 0;
+}
+
+bool MemDataset::doSetRecNo(int n)
+{
+    if (n < 1)
+        return false;
+    quint32 lo, hi;
+    rangeBounds(lo, hi);
+    if (lo + quint32(n) - 1 >= hi)
+        return false;
+    setAt(lo + quint32(n) - 1);
+    return true;
+}
+
+// The current row went away or changed under the cursor: on it when it still shows, else on
+// the following row, else on the last.
+void MemDataset::settle()
+{
+    bool ok = false;
+    if (curId_) {
+        quint32 ord, lo, hi;
+        ordinalOf(ord);
+        rangeBounds(lo, hi);
+        if (ord >= lo && ord < hi) {
+            setAt(ord);
+            ok = seekAccepted(true);
+        }
+    }
+    if (!ok)
+        ok = posLast() && seekAccepted(false);
+    if (ok) {
+        setEofBof(false, false);
+    } else {
+        curId_ = 0;
+        setEofBof(true, true);
+    }
+    resetCalc();
+    notifyDataSetChanged();
+}
+
+// ---------------------------------------------------------------- keys and ranges
+
+bool MemDataset::findKey(const std::vector<Value>& key)
+{
+    checkBrowseMode();
+    if (order_->isNatural())
+        throwDbError(ErrorCode::MissingIndex, QStringLiteral("Hľadanie podľa kľúča potrebuje index."), name);
+    const std::string k = order_->encodeValues(key);
+    quint32 lo, hi;
+    rangeBounds(lo, hi);
+    const qint64 saved = curId_;
+    for (quint32 o = std::max(lo, order_->lowerBound(k, 0)); o < hi; ++o) {
+        const qint64 r = order_->at(o);
+        if (order_->keyOf(r).substr(0, k.size()) != k)
+            break;
+        setAt(o);
+        if (!filtered() || acceptRecord()) {
+            // The events see the cursor where it was before the move.
+            restorePosition(saved);
+            if (events.beforeScroll)
+                events.beforeScroll(*this);
+            setAt(o);
+            setEofBof(false, false);
+            scrolled();
+            if (events.afterScroll)
+                events.afterScroll(*this);
+            return true;
+        }
+    }
+    restorePosition(saved);
+    resetCalc();
+    return false;
+}
+
+void MemDataset::findNearest(const std::vector<Value>& key)
+{
+    checkBrowseMode();
+    if (order_->isNatural())
+        throwDbError(ErrorCode::MissingIndex, QStringLiteral("Hľadanie podľa kľúča potrebuje index."), name);
+    const std::string k = order_->encodeValues(key, true);
+    quint32 lo, hi;
+    rangeBounds(lo, hi);
+    const quint32 o = std::max(lo, order_->lowerBound(k, 0));
+    if (events.beforeScroll)
+        events.beforeScroll(*this);
+    if (o >= hi) {
+        // Past the end: on the last row, at the end.
+        if (posLast() && seekAccepted(false))
+            setEofBof(true, false);
+        else
+            setEofBof(true, true);
+    } else {
+        setAt(o);
+        if (seekAccepted(true))
+            setEofBof(false, false);
+        else if (posLast() && seekAccepted(false))
+            setEofBof(true, false);
+        else
+            setEofBof(true, true);
+    }
+    scrolled();
+    if (events.afterScroll)
+        events.afterScroll(*this);
+}
+
+void MemDataset::setRange(const std::vector<Value>& low, const std::vector<Value>& high)
+{
+    checkBrowseMode();
+    if (order_->isNatural())
+        throwDbError(ErrorCode::MissingIndex, QStringLiteral("Rozsah potrebuje index."), name);
+    rangeLow_ = low;
+    rangeHigh_ = high;
+    rangeOn_ = true;
+    emptyRange_ = false;
+    rangeVersion_ = ~0ull;
+    dataChanged();
+}
+
+void MemDataset::cancelRange()
+{
+    if (!rangeOn_)
+        return;
+    if (active())
+        checkBrowseMode();
+    rangeOn_ = false;
+    emptyRange_ = false;
+    rangeVersion_ = ~0ull;
+    dataChanged();
+}
+
+// ---------------------------------------------------------------- master-detail
+
+bool MemDataset::masterLinked() const
+{
+    return masterSource_ && !IndexDefs::splitFields(masterFields_).isEmpty();
+}
+
+void MemDataset::setMasterSource(DataSource* master, const QString& masterFields)
+{
+    if (masterSource_ && masterLink_)
+        masterSource_->removeLink(masterLink_.get());
+    masterSource_ = master;
+    masterFields_ = masterFields;
+    if (master) {
+        if (!masterLink_)
+            masterLink_ = std::make_unique<MasterLink>(*this);
+        master->addLink(masterLink_.get());
+        if (active())
+            applyMasterRange();
+    } else if (active()) {
+        cancelRange();
+    } else {
+        rangeOn_ = false;
+    }
+}
+
+void MemDataset::setMasterRange()
+{
+    Dataset* m = masterSource_->dataSet();
+    std::vector<Value> key;
+    if (m && m->active() && !m->isEmpty())
+        for (const QString& n : IndexDefs::splitFields(masterFields_))
+            key.push_back(m->fieldByName(n).value());
+    if (order_->isNatural())
+        throwDbError(ErrorCode::MissingIndex, QStringLiteral("Podriadený dataset potrebuje index."), name);
+    rangeOn_ = true;
+    rangeVersion_ = ~0ull;
+    if (key.empty()) {
+        // No master row: no detail rows either.
+        rangeLow_.clear();
+        rangeHigh_.clear();
+        emptyRange_ = true;
+    } else {
+        rangeLow_ = key;
+        rangeHigh_ = key;
+        emptyRange_ = false;
+    }
+}
+
+void MemDataset::applyMasterRange()
+{
+    if (!active() || !masterLinked())
+        return;
+    if (state() == DsState::Edit || state() == DsState::Insert)
+        return;
+    setMasterRange();
+    dataChanged();
+}
+
+// ---------------------------------------------------------------- clone and load
+
+void MemDataset::cloneCursor(MemDataset& source, bool reset, bool keepSettings)
+{
+    if (&source == this)
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("%1: dataset nemôže byť klonom sám seba.").arg(name));
+    source.ensureOpen();
+    close();
+    fieldDefs_ = source.store().fieldDefs();
+    indexDefs_ = source.indexDefs_;
+    if (reset) {
+        indexName_.clear();
+        indexFieldNames_.clear();
+        setFiltered(false);
+        setFilter(QString());
+        events.onFilterRecord = nullptr;
+        setMasterSource(nullptr, {});
+    } else if (!keepSettings) {
+        indexName_ = source.indexName_;
+        indexFieldNames_ = source.indexFieldNames_;
+        setFilter(source.filter());
+        events.onFilterRecord = source.events.onFilterRecord;
+        setFiltered(source.filtered());
+        setMasterSource(source.masterSource_, source.masterFields_);
+    }
+    rangeOn_ = false;
+    store_ = source.store_;
+    open();
+    if (!reset && !keepSettings && source.rangeOn_ && !source.masterLinked()) {
+        rangeLow_ = source.rangeLow_;
+        rangeHigh_ = source.rangeHigh_;
+        emptyRange_ = source.emptyRange_;
+        rangeOn_ = true;
+        rangeVersion_ = ~0ull;
+        dataChanged();
+    }
+}
+
+void MemDataset::loadFrom(Dataset& source)
+{
+    if (&source == this)
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("%1: dataset nemožno načítať sám zo seba.").arg(name));
+    const bool sourceWasOpen = source.active();
+    if (!sourceWasOpen)
+        source.open();
+    if (!active()) {
+        if (fieldDefs_.isEmpty())
+            for (int i = 0; i < source.fieldCount(); ++i)
+                if (source.field(i).kind() == FieldKind::Data)
+                    fieldDefs_.add(source.field(i));
+        createDataSet();
+    } else {
+        checkBrowseMode();
+    }
+    MemRowStore& s = store();
+    std::vector<Field*> from(size_t(s.fieldCount()), nullptr);
+    for (int i = 0; i < s.fieldCount(); ++i)
+        from[size_t(i)] = source.findField(s.fieldDefs().at(i).name);
+
+    source.disableControls();
+    const Bookmark back = source.bookmark();
+    qint64 first = 0;
+    try {
+        for (source.first(); !source.eof(); source.next()) {
+            std::vector<Value> row = s.blankRow();
+            for (size_t i = 0; i < from.size(); ++i)
+                if (from[i])
+                    row[i] = s.coerce(int(i), from[i]->value());
+            const qint64 id = s.loadRow(std::move(row));
+            if (!first)
+                first = id;
+        }
+        if (first)
+            s.finishLoad(first);
+    } catch (...) {
+        if (first)
+            s.discardLoad(first);
+        source.enableControls();
+        if (!sourceWasOpen)
+            source.close();
+        dataChanged();
+        throw;
+    }
+    if (sourceWasOpen && source.bookmarkValid(back))
+        source.gotoBookmark(back);
+    source.enableControls();
+    if (!sourceWasOpen)
+        source.close();
+    dataChanged();
+}
+
+// ---------------------------------------------------------------- values and editing
+
+Value MemDataset::readData(int dataIndex) const
+{
+    if (state() == DsState::Edit || state() == DsState::Insert)
+        return buf_.empty() ? Value() : buf_[size_t(dataIndex)];
+    const MemRow* r = curId_ ? store().row(curId_) : nullptr;
+    return r ? r->values[size_t(dataIndex)] : Value();
+}
+
+Value MemDataset::readOldData(int dataIndex) const
+{
+    const MemRow* r = curId_ ? store().row(curId_) : nullptr;
+    if (!r)
+        return {};
+    switch (r->status) {
+    case UpdateStatus::Inserted: return {};
+    case UpdateStatus::Unmodified: return r->values[size_t(dataIndex)];
+    default: return r->original[size_t(dataIndex)];
+    }
+}
+
+void MemDataset::writeData(int dataIndex, const Value& v)
+{
+    if (buf_.empty())
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("%1: záznam nie je v režime úprav.").arg(name));
+    buf_[size_t(dataIndex)] = store().coerce(dataIndex, v);
+}
+
+void MemDataset::doInitRecord()
+{
+    buf_ = store().blankRow();
+    editId_ = 0;
+    // A new detail row belongs to the current master row: its key fields take the master's values.
+    if (!masterLinked() || order_->isNatural())
+        return;
+    Dataset* m = masterSource_->dataSet();
+    if (!m || !m->active() || m->isEmpty())
+        return;
+    const QStringList names = IndexDefs::splitFields(masterFields_);
+    const auto& parts = order_->parts();
+    for (int i = 0; i < names.size() && size_t(i) < parts.size(); ++i)
+        buf_[size_t(parts[size_t(i)].field)] = store().coerce(parts[size_t(i)].field, m->fieldByName(names[i]).value());
+}
+
+void MemDataset::doEdit()
+{
+    if (!store().isLive(curId_))
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Záznam už bol medzitým zmazaný."), name);
+    buf_ = store().row(curId_)->values;
+    editId_ = curId_;
+}
+
+void MemDataset::doPost(bool inserting)
+{
+    if (inserting) {
+        setCurrent(store().insertRow(buf_, logChanges));
+    } else {
+        store().updateRow(editId_, buf_, logChanges);
+        setCurrent(editId_);
+    }
+    buf_.clear();
+    editId_ = 0;
+}
+
+void MemDataset::doCancel(bool)
+{
+    buf_.clear();
+    editId_ = 0;
+}
+
+void MemDataset::doDelete()
+{
+    store().deleteRow(curId_, logChanges);
+    buf_.clear();
+    editId_ = 0;
+    // On the following row: the old key marks the place.
+    quint32 ord, lo, hi;
+    ordinalOf(ord);
+    rangeBounds(lo, hi);
+    if (ord >= lo && ord < hi)
+        setAt(ord);
+    else
+        curId_ = 0;
+}
+
+// ---------------------------------------------------------------- change log
+
+int MemDataset::changeCount() const
+{
+    return store_ ? store_->changeCount() : 0;
+}
+
+UpdateStatus MemDataset::updateStatus() const
+{
+    if (!active())
+        return UpdateStatus::Unmodified;
+    if (state() == DsState::Insert)
+        return UpdateStatus::Inserted;
+    return curId_ ? store().status(curId_) : UpdateStatus::Unmodified;
+}
+
+UpdateStatus MemDataset::rowStatus(qint64 rowId) const
+{
+    return store_ ? store_->status(rowId) : UpdateStatus::Unmodified;
+}
+
+std::vector<DeltaRecord> MemDataset::delta() const
+{
+    return store_ ? store_->delta() : std::vector<DeltaRecord>{};
+}
+
+void MemDataset::afterLogChange()
+{
+    if (curId_ && store().isLive(curId_) && inRange(curId_) && acceptRecord()) {
+        resetCalc();
+        notifyDataSetChanged();
+        return;
+    }
+    settle();
+}
+
+void MemDataset::cancelUpdates()
+{
+    ensureOpen();
+    cancel();
+    store().cancelUpdates();
+    afterLogChange();
+}
+
+void MemDataset::revertRecord()
+{
+    ensureOpen();
+    cancel();
+    if (curId_)
+        revertRow(curId_);
+}
+
+void MemDataset::revertRow(qint64 rowId)
+{
+    ensureOpen();
+    checkBrowseMode();
+    store().revertRow(rowId);
+    afterLogChange();
+}
+
+void MemDataset::mergeChangeLog()
+{
+    ensureOpen();
+    checkBrowseMode();
+    store().mergeChangeLog();
+}
+
+void MemDataset::mergeRow(qint64 rowId)
+{
+    ensureOpen();
+    store().mergeRow(rowId);
+}
+
+}  // namespace db

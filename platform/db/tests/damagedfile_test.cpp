@@ -1,0 +1,240 @@
+// Damaged tables and memo files: every damage gives a DbError that names the file and says
+// what is wrong; nothing crashes, and neither reading nor writing damages a file further.
+
+#include "db/database.h"
+#include "db/dberror.h"
+#include "db/dbffile.h"
+#include "db/table.h"
+#include "tests/support/tempfolder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace db;
+
+namespace {
+
+// Layout of the sample table below, for placing damage by offset.
+constexpr int kFields = 6;
+constexpr int kHeaderLength = 32 + 32 * kFields + 1;
+constexpr int kRecordLength = 1 + 10 + 12 + 8 + 1 + 10 + 20;
+constexpr int kPozn = 32, kVelke = 42;   // field offsets in a record
+
+int fieldDescriptor(int field) { return 32 + 32 * field; }
+int recordOffset(int recno, int fieldOffset = 0) { return kHeaderLength + (recno - 1) * kRecordLength + fieldOffset; }
+
+void putLe16(QByteArray& b, int at, quint16 v)
+{
+    b[at] = char(v & 0xFF);
+    b[at + 1] = char(v >> 8);
+}
+
+void putLe32(QByteArray& b, int at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char((v >> (8 * i)) & 0xFF);
+}
+
+void putText(QByteArray& b, int at, const char* text) { b.replace(at, int(qstrlen(text)), text); }
+
+class DamagedFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DbfFile::create(dir.file("VZOR.DBF"),
+                        {{"KOD", 'C', 10, 0},
+                         {"SUMA", 'N', 12, 2},
+                         {"DATUM", 'D', 8, 0},
+                         {"AKTIV", 'L', 1, 0},
+                         {"POZN", 'M', 10, 0},
+                         {"VELKE", 'N', 20, 0}},
+                        CodePage::Cp852);
+        database.setFolder(dir.path());
+        {
+            Table t(&database, "VZOR");
+            t.open();
+            t.appendRecord({"A1", 10.5, QDate(2024, 3, 1), true, "prvá poznámka", 1});
+            t.appendRecord({"B2", -3.25, QDate(), false, QString(700, QLatin1Char('x')), 2});
+        }
+        dbf = dir.read("VZOR.DBF");
+        dbt = dir.read("VZOR.DBT");
+        ASSERT_EQ(dbf.size(), kHeaderLength + 2 * kRecordLength + 1);
+        ASSERT_EQ(dbf.mid(recordOffset(1, kPozn), 10), QByteArray("         1"));
+    }
+
+    // Puts a damaged copy in place as ZLA.DBF/ZLA.DBT (no memo file when dbtBytes is null).
+    void placeDamaged(const QByteArray& dbfBytes, const QByteArray& dbtBytes)
+    {
+        dir.write("ZLA.DBF", dbfBytes);
+        QFile::remove(dir.file("ZLA.DBT"));
+        if (!dbtBytes.isNull())
+            dir.write("ZLA.DBT", dbtBytes);
+    }
+
+    // Opens the copy and reads every value of every record the way a grid does.
+    void openAndReadAll()
+    {
+        Table t(&database, "ZLA");
+        t.open();
+        for (t.first(); !t.eof(); t.next())
+            for (int i = 0; i < t.fieldCount(); ++i) {
+                (void)t.field(i).asString();
+                (void)t.field(i).asBytes();
+            }
+    }
+
+    testsupport::TempFolder dir;
+    Database database;
+    QByteArray dbf, dbt;
+};
+
+// Each damage: the error it gives on open or on reading the values, and where it is found.
+TEST_F(DamagedFileTest, DamageGivesAClearErrorAndLeavesTheFilesAlone)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QByteArray& dbf, QByteArray& dbt)> damage;
+        ErrorCode code;
+        const char* message;      // part of the Slovak message
+        const char* file;         // the file the error names
+    };
+    const Case cases[] = {
+        {"header shorter than 32 bytes", [](QByteArray& f, QByteArray&) { f.truncate(20); },
+         ErrorCode::DamagedFile, "hlavička je neúplná", "ZLA.DBF"},
+        {"header length beyond the end of the file", [](QByteArray& f, QByteArray&) { putLe16(f, DbfFile::OffHeaderLength, 0xFFF0); },
+         ErrorCode::DamagedFile, "dĺžka hlavičky", "ZLA.DBF"},
+        {"header length below one field", [](QByteArray& f, QByteArray&) { putLe16(f, DbfFile::OffHeaderLength, 32); },
+         ErrorCode::DamagedFile, "dĺžka hlavičky", "ZLA.DBF"},
+        {"record length below two", [](QByteArray& f, QByteArray&) { putLe16(f, DbfFile::OffRecordLength, 1); },
+         ErrorCode::DamagedFile, "dĺžka záznamu", "ZLA.DBF"},
+        {"fields longer than the record", [](QByteArray& f, QByteArray&) { putLe16(f, DbfFile::OffRecordLength, 20); },
+         ErrorCode::DamagedFile, "dlhšie ako záznam", "ZLA.DBF"},
+        {"record count beyond the end of the file", [](QByteArray& f, QByteArray&) { putLe32(f, DbfFile::OffRecordCount, 0x7FFFFFFF); },
+         ErrorCode::DamagedFile, "počet záznamov", "ZLA.DBF"},
+        {"field without a name", [](QByteArray& f, QByteArray&) { f[fieldDescriptor(2)] = '\0'; },
+         ErrorCode::DamagedFile, "nemá meno", "ZLA.DBF"},
+        {"field of an unknown type", [](QByteArray& f, QByteArray&) { f[fieldDescriptor(1) + 11] = 'X'; },
+         ErrorCode::DamagedFile, "nepodporovaný typ", "ZLA.DBF"},
+        {"number wider than 32", [](QByteArray& f, QByteArray&) { f[fieldDescriptor(1) + 16] = char(40); },
+         ErrorCode::DamagedFile, "neplatnú šírku", "ZLA.DBF"},
+        {"field of width 0", [](QByteArray& f, QByteArray&) { f[fieldDescriptor(0) + 16] = 0; },
+         ErrorCode::DamagedFile, "neplatnú šírku", "ZLA.DBF"},
+        {"decimals not below the width", [](QByteArray& f, QByteArray&) { f[fieldDescriptor(1) + 17] = char(12); },
+         ErrorCode::DamagedFile, "neplatnú šírku", "ZLA.DBF"},
+        {"date not 8 wide", [](QByteArray& f, QByteArray&) { f[fieldDescriptor(2) + 16] = char(6); },
+         ErrorCode::DamagedFile, "šírku 8", "ZLA.DBF"},
+        {"field list without its end mark", [](QByteArray& f, QByteArray&) { putLe16(f, DbfFile::OffHeaderLength, kHeaderLength - 1); },
+         ErrorCode::DamagedFile, "koniec popisu polí", "ZLA.DBF"},
+        {"memo file missing", [](QByteArray&, QByteArray& m) { m = QByteArray(); },
+         ErrorCode::TableNotFound, "(.DBT)", "ZLA.DBF"},
+        {"memo header shorter than 24 bytes", [](QByteArray&, QByteArray& m) { m.truncate(10); },
+         ErrorCode::DamagedFile, "hlavička je neúplná", "ZLA.DBT"},
+        {"memo block size not a multiple of 64", [](QByteArray&, QByteArray& m) { putLe16(m, 20, 100); },
+         ErrorCode::DamagedFile, "veľkosť bloku", "ZLA.DBT"},
+        {"memo reference past the end of the memo file", [](QByteArray& f, QByteArray&) { putText(f, recordOffset(2, kPozn), "     99999"); },
+         ErrorCode::DamagedFile, "za koncom súboru", "ZLA.DBT"},
+        {"memo reference beyond 32 bits", [](QByteArray& f, QByteArray&) { putText(f, recordOffset(1, kPozn), "9999999999"); },
+         ErrorCode::DamagedFile, "odkaz na poznámku", "ZLA.DBF"},
+        {"memo length past the end of the memo file", [](QByteArray&, QByteArray& m) { putLe32(m, 512 + 4, 0x7FFFFFF0); },
+         ErrorCode::DamagedFile, "presahuje koniec", "ZLA.DBT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray badDbf = dbf, badDbt = dbt;
+        c.damage(badDbf, badDbt);
+        placeDamaged(badDbf, badDbt);
+        try {
+            openAndReadAll();
+            ADD_FAILURE() << "no error";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.code(), c.code) << e.what();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.message))) << e.what();
+            EXPECT_TRUE(e.fileName().endsWith(QLatin1String(c.file))) << e.what();
+        }
+        EXPECT_EQ(dir.read("ZLA.DBF"), badDbf);
+        if (!badDbt.isNull())
+            EXPECT_EQ(dir.read("ZLA.DBT"), badDbt);
+    }
+}
+
+// Writes into a table whose memo file is damaged either post or fail with a DbError; they
+// never write the memo file beyond its end plus the new memo, nor change existing memos,
+// and the table reads back afterwards.
+TEST_F(DamagedFileTest, MemoWritesStayInsideADamagedMemoFile)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QByteArray& dbt)> damage;
+    };
+    const Case cases[] = {
+        // Next-free pointer at the last block number: the memo went 2 TB past the end and the
+        // pointer wrapped round to block 1.
+        {"next-free pointer at the last block", [](QByteArray& m) { putLe32(m, 0, 0xFFFFFFFF); }},
+        {"next-free pointer far past the end", [](QByteArray& m) { putLe32(m, 0, 0x00100000); }},
+        {"next-free pointer zero", [](QByteArray& m) { putLe32(m, 0, 0); }},
+    };
+    const QString memo = QStringLiteral("nová poznámka ") + QString(600, QLatin1Char('n'));
+    const qint64 memoBlocks = (memo.size() + 8 + 511) / 512;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray badDbt = dbt;
+        c.damage(badDbt);
+        placeDamaged(dbf, badDbt);
+        {
+            Table t(&database, "ZLA");
+            t.open();
+            try {
+                t.append();
+                t.fieldByName("KOD").setAsString("C3");
+                t.fieldByName("POZN").setAsString(memo);
+                t.post();
+            } catch (const DbError& e) {
+                t.cancel();
+                EXPECT_TRUE(e.fileName().endsWith(QLatin1String(".DBT"))) << e.what();
+            }
+        }
+        const qint64 size = QFileInfo(dir.file("ZLA.DBT")).size();
+        const qint64 limit = (badDbt.size() + 511) / 512 * 512 + memoBlocks * 512;
+        if (size > limit) {
+            ADD_FAILURE() << "the memo file grew from " << badDbt.size() << " to " << size << " bytes";
+            continue;   // too big to read back
+        }
+        const QByteArray after = dir.read("ZLA.DBT");
+        EXPECT_EQ(after.mid(4, badDbt.size() - 4), badDbt.mid(4)) << "existing memos changed";
+        try {
+            openAndReadAll();
+        } catch (const DbError& e) {
+            ADD_FAILURE() << "the table does not read back: " << e.what();
+        }
+        Table t(&database, "ZLA");
+        t.open();
+        t.last();
+        if (t.fieldByName("KOD").asString() == QLatin1String("C3"))
+            EXPECT_EQ(t.fieldByName("POZN").asString(), memo);
+    }
+}
+
+// Numbers wider than 18 digits read as doubles; asking for them as serial dates or integers
+// must not overflow the conversion (undefined behaviour, caught by the sanitizer build).
+TEST_F(DamagedFileTest, HugeNumbersReadAsDatesWithoutOverflow)
+{
+    const char* values[] = {"99999999999999999999", "-9999999999999999999", " 9300000000000000000"};
+    for (const char* v : values) {
+        SCOPED_TRACE(v);
+        QByteArray bytes = dbf;
+        putText(bytes, recordOffset(2, kVelke), v);
+        placeDamaged(bytes, dbt);
+        Table t(&database, "ZLA");
+        t.open();
+        t.last();
+        const Field& velke = t.fieldByName("VELKE");
+        EXPECT_DOUBLE_EQ(velke.asFloat(), QByteArray(v).trimmed().toDouble());
+        EXPECT_FALSE(velke.asDate().isValid());
+        EXPECT_EQ(velke.asSerialDate(), 0.0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// A transaction of a database: the image of every record before its first change, the
+// records appended, and the record locks held until the end. The images also go to a
+// journal file beside the tables before the record is written, so that a process killed
+// in the middle leaves a journal from which the next opener restores the committed state.
+
+#include <QString>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace db {
+
+class DbfFile;
+class LockFile;
+
+class Transaction {
+public:
+    // folder: where the journal is written (the database folder).
+    explicit Transaction(const QString& folder);
+    ~Transaction();   // rolls back what is still open
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    const void* lockOwner() const { return this; }
+
+    // Before a stored record is changed: keeps its image the first time.
+    void saveImage(DbfFile& file, quint32 recno);
+    // A record appended by the transaction; called under the file's header lock, before
+    // the record is written.
+    void noteAppend(DbfFile& file, quint32 recno);
+    // A record lock taken on behalf of the transaction; released at its end.
+    void holdLock(DbfFile& file, quint32 recno);
+    bool holdsLock(const DbfFile& file, quint32 recno) const;
+    int lockCount() const;
+
+    void commit();
+    void rollback();
+    bool active() const { return active_; }
+
+    // Restores the tables of a folder from journals left by processes that ended in the
+    // middle of a transaction. Returns the number of journals replayed.
+    static int recover(const QString& folder);
+
+private:
+    struct FileUndo {
+        std::shared_ptr<DbfFile> file;
+        quint32 countBefore = 0;
+        std::vector<quint32> appended;
+        std::map<quint32, std::string> images;
+        std::vector<quint32> locks;
+    };
+    FileUndo& undoFor(DbfFile& file);
+    void journal(char kind, const DbfFile& file, quint32 number, const std::string& bytes = {});
+    void finish();
+
+    QString folder_;
+    QString journalPath_;
+    int journalFd_ = -1;
+    std::shared_ptr<LockFile> journalLock_;
+    std::vector<FileUndo> files_;
+    bool active_ = true;
+};
+
+}  // namespace db
