@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -137,15 +138,16 @@ quint32 DbtFile::write(quint32 oldBlock, const QByteArray& data)
     if (oldBlock != 0 && blocksOf(oldBlock) >= need) {
         block = oldBlock;
     } else {
-        unsigned char h[4];
-        if (::pread(fd_, h, 4, 0) != 4)
-            throwDbError(ErrorCode::Io, QStringLiteral("Súbor poznámok nemožno čítať."), path_);
-        block = le32(h);
+        // New contents always go to the end of the file: a damaged next-free pointer (past the
+        // end, or pointing back into stored memos) can then neither blow the file up nor
+        // overwrite another record's memo.
         struct stat st;
-        ::fstat(fd_, &st);
-        const quint32 byEnd = quint32((st.st_size + blockSize_ - 1) / blockSize_);
-        if (block < 1 || block < byEnd)
-            block = std::max<quint32>(1, byEnd);  // a damaged pointer never makes us overwrite memos
+        if (::fstat(fd_, &st) != 0)
+            throwDbError(ErrorCode::Io, QStringLiteral("Súbor poznámok nemožno čítať."), path_);
+        const quint64 byEnd = quint64((st.st_size + blockSize_ - 1) / blockSize_);
+        if (byEnd + need > 0xFFFFFFFFull)
+            damaged(path_, QStringLiteral("súbor poznámok je príliš veľký"));
+        block = std::max<quint32>(1, quint32(byEnd));
         unsigned char nf[4];
         putLe32(nf, block + need);
         if (::pwrite(fd_, nf, 4, 0) != 4)
