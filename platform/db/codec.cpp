@@ -75,6 +75,36 @@ Codec::Codec(CodePage codePage)
         if (c != 0xFFFD && c < kReverseSize)
             fromUnicode_[c] = static_cast<unsigned char>(b);
     }
+    for (int b = 0; b < 256; ++b) {
+        const char16_t c = toUnicode_[b];
+        char* o = utf8_[b];
+        if (c < 0x80) {
+            o[0] = char(c);
+            utf8Len_[b] = 1;
+        } else if (c < 0x800) {
+            o[0] = char(0xC0 | (c >> 6));
+            o[1] = char(0x80 | (c & 0x3F));
+            utf8Len_[b] = 2;
+        } else {
+            o[0] = char(0xE0 | (c >> 12));
+            o[1] = char(0x80 | ((c >> 6) & 0x3F));
+            o[2] = char(0x80 | (c & 0x3F));
+            utf8Len_[b] = 3;
+        }
+    }
+}
+
+void Codec::appendUtf8Trimmed(const char* p, int n, std::string& out) const
+{
+    while (n > 0 && (p[n - 1] == ' ' || p[n - 1] == '\0'))
+        --n;
+    for (int i = 0; i < n; ++i) {
+        const auto b = static_cast<unsigned char>(p[i]);
+        if (b < 0x80)
+            out.push_back(char(b));
+        else
+            out.append(utf8_[b], utf8Len_[b]);
+    }
 }
 
 const Codec& Codec::get(CodePage codePage)

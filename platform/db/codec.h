@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringView>
 #include <memory>
+#include <string>
 
 namespace db {
 
@@ -25,6 +26,9 @@ public:
     QString decode(const char* p, int n) const;
     // Trailing blanks and NULs dropped: the read path of C fields.
     QString decodeTrimmed(const char* p, int n) const;
+
+    // Appends the bytes as UTF-8, trailing blanks and NULs dropped (the SQL read path).
+    void appendUtf8Trimmed(const char* p, int n, std::string& out) const;
 
     // Writes exactly width bytes, padded with blanks. Returns false and leaves out untouched
     // when the text needs more than width bytes. Characters the code page lacks become '?'.
@@ -44,6 +48,8 @@ private:
 
     CodePage codePage_;
     char16_t toUnicode_[256];
+    char utf8_[256][4];          // each byte's character as UTF-8
+    unsigned char utf8Len_[256];
     // Exact reverse mapping for U+0000..kReverseSize-1; 0 means "none" except for U+0000.
     static constexpr int kReverseSize = 0x2600;
     std::unique_ptr<unsigned char[]> fromUnicode_;

@@ -158,3 +158,58 @@ int compareCollated(QStringView a, QStringView b)
 }
 
 }  // namespace db
+
+namespace db {
+
+namespace {
+
+// Next UTF-16 unit of a UTF-8 text (characters beyond the basic plane read as U+FFFD).
+inline char16_t nextUnit(const unsigned char*& p, const unsigned char* end)
+{
+    const unsigned char c = *p++;
+    if (c < 0x80)
+        return c;
+    if ((c & 0xE0) == 0xC0 && p < end) {
+        const char16_t u = char16_t(((c & 0x1F) << 6) | (*p++ & 0x3F));
+        return u;
+    }
+    if ((c & 0xF0) == 0xE0 && p + 1 < end) {
+        const char16_t u = char16_t(((c & 0x0F) << 12) | ((p[0] & 0x3F) << 6) | (p[1] & 0x3F));
+        p += 2;
+        return u;
+    }
+    while (p < end && (*p & 0xC0) == 0x80)
+        ++p;
+    return 0xFFFD;
+}
+
+}  // namespace
+
+int compareCollatedUtf8(const char* a, int na, const char* b, int nb)
+{
+    const RankTable& t = table();
+    const auto* pa = reinterpret_cast<const unsigned char*>(a);
+    const auto* pb = reinterpret_cast<const unsigned char*>(b);
+    const auto* ea = pa + na;
+    const auto* eb = pb + nb;
+    int tie = 0;  // the first difference of the characters themselves
+    while (pa < ea && pb < eb) {
+        const char16_t ca = nextUnit(pa, ea);
+        const char16_t cb = nextUnit(pb, eb);
+        if (ca == cb)
+            continue;
+        const quint8 ra = rankOf(t, ca);
+        const quint8 rb = rankOf(t, cb);
+        if (ra != rb)
+            return ra < rb ? -1 : 1;
+        if (!tie)
+            tie = ca < cb ? -1 : 1;
+    }
+    if (pa < ea)
+        return 1;
+    if (pb < eb)
+        return -1;
+    return tie;
+}
+
+}  // namespace db

@@ -26,5 +26,7 @@ QByteArray collationKey(QStringView text);
 
 // By collation key first, then by code, so that 0 means identical texts. <0, 0 or >0.
 int compareCollated(QStringView a, QStringView b);
+// The same order for UTF-8 texts, without building strings (the SQL collation).
+int compareCollatedUtf8(const char* a, int na, const char* b, int nb);
 
 }  // namespace db

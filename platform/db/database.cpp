@@ -4,6 +4,7 @@
 #include "dberror.h"
 #include "pathresolver.h"
 #include "session.h"
+#include "sqlitehost.h"
 #include "transaction.h"
 
 #include <QFileInfo>
@@ -27,6 +28,7 @@ Database::~Database()
     if (transaction_)
         transaction_->rollback();
     close();
+    sql_.reset();
     session_->unregisterDatabase(this);
 }
 
@@ -97,8 +99,18 @@ void Database::close()
     connected_ = false;
 }
 
+SqliteHost& Database::sql()
+{
+    if (!sql_)
+        sql_ = std::make_unique<SqliteHost>(*this);
+    return *sql_;
+}
+
 void Database::closeDatasets()
 {
+    // SQL tables follow the folder too.
+    if (sql_)
+        sql_->detachAll();
     // Closing unregisters, so walk a copy.
     const QList<Dataset*> copy = datasets_;
     for (Dataset* ds : copy)

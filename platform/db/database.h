@@ -12,6 +12,7 @@ class Dataset;
 class Session;
 class SchemaCatalog;
 class Transaction;
+class SqliteHost;
 
 class Database {
 public:
@@ -39,6 +40,9 @@ public:
     QString tablePath(const QString& tableName) const;
     const SchemaCatalog* catalog() const;
 
+    // The SQL engine over the folder's tables, made on first use.
+    SqliteHost& sql();
+
     // Transactions: every write of the database's tables between start and commit is undone
     // by rollback; record locks taken meanwhile are held to the end.
     void startTransaction();
@@ -59,6 +63,7 @@ private:
     bool connected_ = false;
     QList<Dataset*> datasets_;
     std::unique_ptr<Transaction> transaction_;
+    std::unique_ptr<SqliteHost> sql_;
 };
 
 }  // namespace db

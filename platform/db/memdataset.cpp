@@ -701,6 +701,38 @@ void MemDataset::loadFrom(Dataset& source)
     dataChanged();
 }
 
+void MemDataset::loadRows(const std::function<bool(std::vector<Value>& row)>& fill, std::vector<qint64>* ids)
+{
+    if (!store_)
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("%1: tabuľka nie je vytvorená.").arg(name));
+    MemRowStore& s = store();
+    qint64 first = 0;
+    try {
+        for (;;) {
+            std::vector<Value> row = s.blankRow();
+            if (!fill(row))
+                break;
+            for (int i = 0; i < s.fieldCount(); ++i)
+                row[size_t(i)] = s.coerce(i, row[size_t(i)]);
+            const qint64 id = s.loadRow(std::move(row));
+            if (!first)
+                first = id;
+            if (ids)
+                ids->push_back(id);
+        }
+        if (first)
+            s.finishLoad(first);
+    } catch (...) {
+        if (first)
+            s.discardLoad(first);
+        if (ids)
+            ids->clear();
+        dataChanged();
+        throw;
+    }
+    dataChanged();
+}
+
 // ---------------------------------------------------------------- values and editing
 
 Value MemDataset::readData(int dataIndex) const

@@ -9,6 +9,7 @@
 #include "fielddefs.h"
 #include "indexdefs.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -79,6 +80,10 @@ public:
     std::vector<DeltaRecord> delta() const;           // in the order the rows were first changed
 
 protected:
+    // Bulk load of unchanged rows, all or nothing: fill gets a blank row and returns false
+    // when no row is left; the ids of the rows loaded go to ids when given.
+    void loadRows(const std::function<bool(std::vector<Value>& row)>& fill, std::vector<qint64>* ids = nullptr);
+
     void doOpen() override;
     void doClose() override;
     bool posFirst() override;

@@ -2,7 +2,10 @@
 // The SQL engine of a database: an in-memory SQLite connection whose tables are virtual
 // tables over the folder's dBase files, with the program's collation and text functions.
 
+#include "dbfvtab.h"
+
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <sqlite3.h>
 
@@ -34,6 +37,7 @@ public:
     [[noreturn]] void fail(const QString& what, const QString& sql = {}) const;
 
 private:
+    mutable VtabError error_;
     Database& database_;
     sqlite3* db_ = nullptr;
     QStringList attached_;
