@@ -5,6 +5,7 @@
 #include "pathresolver.h"
 #include "session.h"
 #include "sqlitehost.h"
+#include "table.h"
 #include "transaction.h"
 
 #include <QFileInfo>
@@ -68,6 +69,30 @@ void Database::startTransaction()
     if (transaction_)
         throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Transakcia už prebieha."), folder());
     transaction_ = std::make_unique<Transaction>(folder());
+}
+
+void Database::applyUpdates(std::initializer_list<Table*> tables)
+{
+    for (Table* t : tables)
+        t->checkBrowseMode();
+    const bool own = !transaction_;
+    if (own)
+        startTransaction();
+    try {
+        for (Table* t : tables)
+            if (t->updatesPending())
+                t->writeCachedUpdates();
+    } catch (...) {
+        if (own)
+            rollback();
+        for (Table* t : tables)
+            t->forgetAppliedPosition();
+        throw;
+    }
+    if (own)
+        commit();
+    for (Table* t : tables)
+        t->commitUpdates();
 }
 
 void Database::commit()

@@ -48,6 +48,9 @@ public:
     void startTransaction();
     void commit();
     void rollback();
+    // Writes the cached updates of several tables in one transaction; on failure nothing is
+    // written and every table keeps its pending changes.
+    void applyUpdates(std::initializer_list<class Table*> tables);
     bool inTransaction() const { return transaction_ != nullptr; }
     Transaction* transaction() const { return transaction_.get(); }
 

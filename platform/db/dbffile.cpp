@@ -135,6 +135,12 @@ std::shared_ptr<DbfFile> DbfFile::open(const QString& path, CodePage fallback)
     return f;
 }
 
+void DbfFile::forget(const QString& path)
+{
+    std::lock_guard<std::recursive_mutex> guard(registryMutex);
+    registry().erase(canonicalKey(path));
+}
+
 void DbfFile::load(const QString& path, CodePage fallback)
 {
     path_ = path;

@@ -43,6 +43,9 @@ public:
     // The process's DbfFile of the path (already resolved), opened when needed. Throws DbError
     // TableNotFound for a missing file, DamagedFile for a header that cannot be read.
     static std::shared_ptr<DbfFile> open(const QString& path, CodePage fallback = CodePage::Cp852);
+    // Drops the process's object of the path from the registry, so that the next open reads
+    // the file anew (after maintenance replaced it); cursors still open keep the old one.
+    static void forget(const QString& path);
     // Writes a new empty table (and its memo file when a field is M). Replaces an existing file.
     static void create(const QString& path, const std::vector<FieldDef>& fields, CodePage codePage);
     // Checks a table file's structure from its bytes (the fuzz target and repair use it).

@@ -301,7 +301,7 @@ void Table::rangeBounds(quint32& lo, quint32& hi) const
 void Table::setCurrent(quint32 recno)
 {
     curRec_ = recno;
-    if (recno && index_) {
+    if (recno && index_ && recno < InsertedBase && !(cached_ && overlay_.changed.count(recno))) {
         curKey_ = std::string(order()->keyOf(recno));
         curOrdVersion_ = ~0ull;
     }
@@ -309,7 +309,216 @@ void Table::setCurrent(quint32 recno)
 
 const char* Table::current() const
 {
-    return curRec_ ? file_->record(curRec_) : nullptr;
+    if (!curRec_)
+        return nullptr;
+    if (cached_) {
+        if (curRec_ >= InsertedBase) {
+            const auto it = overlay_.inserted.find(curRec_);
+            return it == overlay_.inserted.end() ? nullptr : it->second.data();
+        }
+        const auto it = overlay_.changed.find(curRec_);
+        if (it != overlay_.changed.end())
+            return it->second.data();
+    }
+    return file_->record(curRec_);
+}
+
+// ---------------------------------------------------------------- cached updates
+
+bool Table::inRangeKey(const std::string& key) const
+{
+    if (emptyRange_)
+        return false;
+    if (!rangeOn_)
+        return true;
+    const KeyEncoder& e = order()->encoder();
+    if (!rangeLow_.empty() && key < e.encodeValues(rangeLow_))
+        return false;
+    if (!rangeHigh_.empty()) {
+        const std::string high = e.encodeValues(rangeHigh_);
+        if (key.compare(0, high.size(), high) > 0)
+            return false;
+    }
+    return true;
+}
+
+// The rows this cursor shows while changes are pending: the stored ones of its order and
+// range, without those deleted or changed here, plus the changed and inserted ones placed
+// by their new keys. Pending sets are small (the lines of one document), so it is rebuilt
+// whenever they or the file change.
+void Table::buildView() const
+{
+    if (viewValid_ && viewFileVersion_ == file_->localVersion() && (!index_ || viewIndexVersion_ == order()->version()))
+        return;
+    view_.clear();
+    if (!index_) {
+        for (quint32 r = 1; r <= file_->recordCount(); ++r)
+            if (!overlay_.deleted.count(r) && (overlay_.changed.count(r) ? overlay_.changed.at(r)[0] != '*' : !file_->isDeleted(r)))
+                view_.push_back(r);
+        for (const auto& [id, bytes] : overlay_.inserted)
+            view_.push_back(id);
+    } else {
+        MemIndex* idx = order();
+        quint32 lo, hi;
+        rangeBounds(lo, hi);
+        std::vector<std::pair<std::string, quint32>> rows;
+        for (quint32 o = lo; o < hi; ++o) {
+            const quint32 r = idx->at(o);
+            if (!overlay_.deleted.count(r) && !overlay_.changed.count(r))
+                rows.emplace_back(std::string(idx->keyOf(r)), r);
+        }
+        std::string key;
+        auto add = [&](quint32 id, const std::string& bytes) {
+            idx->encoder().encodeRecord(*file_, bytes.data(), key);
+            if (inRangeKey(key))
+                rows.emplace_back(key, id);
+        };
+        for (const auto& [id, bytes] : overlay_.changed)
+            if (!overlay_.deleted.count(id))
+                add(id, bytes);
+        for (const auto& [id, bytes] : overlay_.inserted)
+            add(id, bytes);
+        std::sort(rows.begin(), rows.end());
+        for (const auto& row : rows)
+            view_.push_back(row.second);
+        viewIndexVersion_ = idx->version();
+    }
+    viewPos_.clear();
+    for (size_t i = 0; i < view_.size(); ++i)
+        viewPos_[view_[i]] = quint32(i);
+    viewFileVersion_ = file_->localVersion();
+    viewValid_ = true;
+}
+
+bool Table::viewPosition(quint32& pos) const
+{
+    buildView();
+    const auto it = viewPos_.find(curRec_);
+    if (it != viewPos_.end()) {
+        pos = it->second;
+        return true;
+    }
+    // The record left the view (deleted meanwhile): go on from where it would be.
+    pos = 0;
+    while (pos < view_.size() && view_[pos] < curRec_ && !index_)
+        ++pos;
+    return false;
+}
+
+void Table::setCachedUpdates(bool on)
+{
+    if (on == cached_)
+        return;
+    if (active())
+        checkBrowseMode();
+    if (!on && updatesPending())
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Neuložené zmeny treba najprv zapísať alebo zrušiť."), tableName_);
+    cached_ = on;
+    invalidateView();
+}
+
+bool Table::updatesPending() const { return !overlay_.empty(); }
+
+void Table::writeCachedUpdates()
+{
+    Transaction* tx = transaction();
+    if (!tx)
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Zápis zmien potrebuje transakciu."), tableName_);
+    sync();
+    for (const auto& [recno, bytes] : overlay_.changed) {
+        if (overlay_.deleted.count(recno))
+            continue;
+        lockRecord(recno);
+        tx->saveImage(*file_, recno);
+        file_->writeRecord(recno, bytes.data());
+    }
+    for (quint32 recno : overlay_.deleted) {
+        if (recno >= InsertedBase)
+            continue;
+        lockRecord(recno);
+        tx->saveImage(*file_, recno);
+        file_->setDeleted(recno, true);
+    }
+    std::map<quint32, quint32> placed;
+    for (const auto& [id, bytes] : overlay_.inserted)
+        placed[id] = file_->appendRecord(bytes.data(), [&](quint32 n) { tx->noteAppend(*file_, n); });
+    // The cursor stays on its record, now stored.
+    if (curRec_ >= InsertedBase && placed.count(curRec_))
+        pendingCurrent_ = placed[curRec_];
+    else
+        pendingCurrent_ = curRec_;
+}
+
+void Table::commitUpdates()
+{
+    overlay_ = Overlay{};
+    invalidateView();
+    if (active()) {
+        if (pendingCurrent_)
+            curRec_ = pendingCurrent_;
+        pendingCurrent_ = 0;
+        setCurrent(curRec_ && !file_->isDeleted(curRec_) ? curRec_ : 0);
+        if (!curRec_)
+            dataChanged();
+        else
+            notifyDataSetChanged();
+    }
+}
+
+void Table::applyUpdates()
+{
+    checkBrowseMode();
+    if (!updatesPending())
+        return;
+    if (!database_)
+        throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Tabuľka nemá databázu."), tableName_);
+    const bool own = !database_->inTransaction();
+    if (own)
+        database_->startTransaction();
+    try {
+        writeCachedUpdates();
+    } catch (...) {
+        pendingCurrent_ = 0;
+        if (own)
+            database_->rollback();
+        throw;
+    }
+    if (own)
+        database_->commit();
+    commitUpdates();
+}
+
+void Table::cancelUpdates()
+{
+    if (!active()) {
+        overlay_ = Overlay{};
+        return;
+    }
+    cancel();
+    overlay_ = Overlay{};
+    invalidateView();
+    if (curRec_ >= InsertedBase || (curRec_ && file_->isDeleted(curRec_)))
+        curRec_ = 0;
+    if (!curRec_)
+        dataChanged();
+    else
+        notifyDataSetChanged();
+}
+
+void Table::revertRecord()
+{
+    if (!active() || !curRec_)
+        return;
+    cancel();
+    overlay_.changed.erase(curRec_);
+    overlay_.deleted.erase(curRec_);
+    if (overlay_.inserted.erase(curRec_))
+        curRec_ = 0;
+    invalidateView();
+    if (!curRec_)
+        dataChanged();
+    else
+        notifyDataSetChanged();
 }
 
 // ---------------------------------------------------------------- positions
@@ -317,6 +526,13 @@ const char* Table::current() const
 bool Table::posFirst()
 {
     sync();
+    if (viewMode()) {
+        buildView();
+        if (view_.empty())
+            return false;
+        setCurrent(view_.front());
+        return true;
+    }
     if (!index_) {
         for (quint32 r = 1; r <= file_->recordCount(); ++r) {
             if (!file_->isDeleted(r)) {
@@ -339,6 +555,13 @@ bool Table::posFirst()
 bool Table::posLast()
 {
     sync();
+    if (viewMode()) {
+        buildView();
+        if (view_.empty())
+            return false;
+        setCurrent(view_.back());
+        return true;
+    }
     if (!index_) {
         for (quint32 r = file_->recordCount(); r >= 1; --r) {
             if (!file_->isDeleted(r)) {
@@ -363,6 +586,15 @@ bool Table::posNext()
     sync();
     if (!curRec_)
         return posFirst();
+    if (viewMode()) {
+        quint32 pos;
+        const bool exact = viewPosition(pos);
+        const quint32 next = exact ? pos + 1 : pos;
+        if (next >= view_.size())
+            return false;
+        setCurrent(view_[next]);
+        return true;
+    }
     if (!index_) {
         for (quint32 r = curRec_ + 1; r <= file_->recordCount(); ++r) {
             if (!file_->isDeleted(r)) {
@@ -392,6 +624,14 @@ bool Table::posPrior()
     sync();
     if (!curRec_)
         return posLast();
+    if (viewMode()) {
+        quint32 pos;
+        viewPosition(pos);
+        if (pos == 0 || pos > view_.size())
+            return false;
+        setCurrent(view_[pos - 1]);
+        return true;
+    }
     if (!index_) {
         for (quint32 r = std::min(curRec_ - 1, file_->recordCount()); r >= 1; --r) {
             if (!file_->isDeleted(r)) {
@@ -430,6 +670,13 @@ bool Table::doGotoBookmark(const Bookmark& b)
 {
     sync();
     const quint32 r = quint32(b.id);
+    if (viewMode()) {
+        buildView();
+        if (std::find(view_.begin(), view_.end(), r) == view_.end())
+            return false;
+        setCurrent(r);
+        return true;
+    }
     if (r == 0 || r > file_->recordCount() || file_->isDeleted(r))
         return false;
     setCurrent(r);
@@ -440,6 +687,10 @@ bool Table::doBookmarkValid(const Bookmark& b) const
 {
     sync();
     const quint32 r = quint32(b.id);
+    if (viewMode()) {
+        buildView();
+        return std::find(view_.begin(), view_.end(), r) != view_.end();
+    }
     return r >= 1 && r <= file_->recordCount() && !file_->isDeleted(r);
 }
 
@@ -452,6 +703,10 @@ int Table::physicalRecordCount()
 int Table::doRecordCount()
 {
     sync();
+    if (viewMode()) {
+        buildView();
+        return int(view_.size());
+    }
     if (index_) {
         quint32 lo, hi;
         rangeBounds(lo, hi);
@@ -471,6 +726,10 @@ int Table::doRecordCount()
 int Table::doRecNo()
 {
     sync();
+    if (viewMode()) {
+        quint32 pos;
+        return viewPosition(pos) ? int(pos + 1) : 0;
+    }
     if (!index_)
         return int(curRec_);
     quint32 ord, lo, hi;
@@ -485,6 +744,13 @@ bool Table::doSetRecNo(int n)
     sync();
     if (n < 1)
         return false;
+    if (viewMode()) {
+        buildView();
+        if (size_t(n) > view_.size())
+            return false;
+        setCurrent(view_[size_t(n - 1)]);
+        return true;
+    }
     if (!index_) {
         if (quint32(n) > file_->recordCount() || file_->isDeleted(quint32(n)))
             return false;
@@ -753,6 +1019,15 @@ void Table::doEdit()
     if (readOnly_ || file_->readOnly())
         throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Tabuľka je len na čítanie."), file_->path());
     sync();
+    if (cached_) {
+        // Locks are taken when the changes are written.
+        const char* r = current();
+        if (!r)
+            throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Záznam medzitým zmazal iný užívateľ."), file_->path());
+        buf_.assign(r, size_t(file_->recordLength()));
+        pendingMemo_.clear();
+        return;
+    }
     lockRecord(curRec_);
     // Read the record again under the lock: another process may have changed it.
     sync();
@@ -796,6 +1071,22 @@ void Table::doPost(bool inserting)
     std::string rec = buf_;
     for (const auto& [i, v] : pendingMemo_)
         file_->writeValue(rec.data(), i, v);
+    if (cached_) {
+        rec[0] = ' ';
+        if (inserting) {
+            const quint32 id = overlay_.nextInserted++;
+            overlay_.inserted[id] = rec;
+            curRec_ = id;
+        } else if (curRec_ >= InsertedBase) {
+            overlay_.inserted[curRec_] = rec;
+        } else {
+            overlay_.changed[curRec_] = rec;
+        }
+        invalidateView();
+        buf_.clear();
+        pendingMemo_.clear();
+        return;
+    }
     Transaction* tx = transaction();
     if (inserting) {
         rec[0] = ' ';
@@ -830,6 +1121,18 @@ void Table::doDelete()
         throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Tabuľka je len na čítanie."), file_->path());
     sync();
     const quint32 r = curRec_;
+    if (cached_) {
+        quint32 pos;
+        viewPosition(pos);
+        if (r >= InsertedBase)
+            overlay_.inserted.erase(r);
+        else
+            overlay_.deleted.insert(r);
+        invalidateView();
+        buildView();
+        curRec_ = pos < view_.size() ? view_[pos] : 0;
+        return;
+    }
     if (lockedRec_ != r)
         lockRecord(r);
     Transaction* tx = transaction();

@@ -7,7 +7,10 @@
 #include "lockfile.h"
 #include "tabledef.h"
 
+#include <map>
 #include <memory>
+#include <set>
+#include <unordered_map>
 #include <string>
 
 namespace db {
@@ -54,6 +57,20 @@ public:
     void setMasterSource(DataSource* master, const QString& masterFields);
     DataSource* masterSource() const { return masterSource_; }
 
+    // Cached updates: posts and deletes stay with this cursor (which shows them in its order,
+    // range and filter) until applyUpdates writes them in one transaction, or cancelUpdates
+    // drops them. Other cursors and processes see nothing before.
+    void setCachedUpdates(bool on);
+    bool cachedUpdates() const { return cached_; }
+    bool updatesPending() const;
+    void applyUpdates();           // in the database's transaction, or one of its own
+    void commitUpdates();          // forget what was applied
+    void cancelUpdates();
+    void revertRecord();           // drops the pending change of the current record
+    // Writes the pending changes within the running transaction (Database::applyUpdates).
+    void writeCachedUpdates();
+    void forgetAppliedPosition() { pendingCurrent_ = 0; }
+
     // Positions and counts in the file itself.
     quint32 physicalRecNo() const { return curRec_; }
     int physicalRecordCount();
@@ -96,6 +113,20 @@ protected:
 
 private:
     class MasterLink;
+    // Pending changes of cached updates; inserted records get numbers from InsertedBase up.
+    static constexpr quint32 InsertedBase = 0x80000000u;
+    struct Overlay {
+        std::map<quint32, std::string> changed;     // stored record -> new bytes
+        std::map<quint32, std::string> inserted;    // InsertedBase + n -> bytes
+        std::set<quint32> deleted;
+        quint32 nextInserted = InsertedBase;
+        bool empty() const { return changed.empty() && inserted.empty() && deleted.empty(); }
+    };
+    bool viewMode() const { return cached_ && !overlay_.empty(); }
+    void buildView() const;
+    void invalidateView() { viewValid_ = false; }
+    bool viewPosition(quint32& pos) const;
+    bool inRangeKey(const std::string& key) const;
     void sync() const;
     MemIndex* order() const;
     void setCurrent(quint32 recno);
@@ -137,6 +168,14 @@ private:
     DataSource* masterSource_ = nullptr;
     QString masterFields_;
     std::unique_ptr<MasterLink> masterLink_;
+    bool cached_ = false;
+    quint32 pendingCurrent_ = 0;
+    Overlay overlay_;
+    mutable std::vector<quint32> view_;
+    mutable std::unordered_map<quint32, quint32> viewPos_;
+    mutable bool viewValid_ = false;
+    mutable quint64 viewFileVersion_ = 0;
+    mutable quint64 viewIndexVersion_ = 0;
 };
 
 }  // namespace db
