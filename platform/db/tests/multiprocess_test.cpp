@@ -86,3 +86,50 @@ TEST(MultiProcess, PrivateFolderIsHeldByOneSession)
 }
 
 }  // namespace
+
+#include "db/query.h"
+
+namespace {
+
+TEST(MultiProcess, SqlRespectsTheOtherProcessesLocksAndAppends)
+{
+    testsupport::TempFolder dir;
+    const QString path = dir.file("POHYBY.DBF");
+    DbfFile::create(path, {{"KOD", 'C', 10, 0}, {"SUMA", 'N', 10, 2}}, CodePage::Cp852);
+    Database database(nullptr, dir.path());
+    database.open();
+    {
+        Table t(&database, "POHYBY");
+        t.open();
+        for (int i = 0; i < 5; ++i)
+            t.appendRecord({QString("A%1").arg(i), 1});
+    }
+    {
+        dbtest::PeerProcess peer({"edit", path, "3", "KOD", "PEER"});
+        ASSERT_EQ(peer.reply(), "locked");
+        Query upd(&database, "UPDATE POHYBY SET SUMA = 2");
+        try {
+            upd.execSql();
+            FAIL() << "updated a record another process holds";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.code(), ErrorCode::RecordLocked);
+        }
+        Query sum(&database, "SELECT sum(SUMA) FROM POHYBY");
+        sum.open();
+        EXPECT_DOUBLE_EQ(sum.field(0).asFloat(), 5.0);  // no row was changed
+    }
+    // While the peer appends, every query sees whole records only.
+    dbtest::PeerProcess appender({"appendmany", path, "3000"});
+    ASSERT_EQ(appender.reply(), "started");
+    int rounds = 0;
+    for (; rounds < 200; ++rounds) {
+        Query q(&database, "SELECT count(*), sum(SUMA), min(length(KOD)) FROM POHYBY");
+        q.open();
+        EXPECT_DOUBLE_EQ(q.field(1).asFloat(), double(q.field(0).asInteger()));
+        EXPECT_GE(q.field(2).asInteger(), 2);
+        if (q.field(0).asInteger() == 3005)
+            break;
+    }
+}
+
+}  // namespace

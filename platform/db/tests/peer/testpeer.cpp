@@ -155,6 +155,19 @@ int txn(const QStringList& a)
     return 0;
 }
 
+// appendmany <table path> <count>: appends records whose second field is 1, one by one.
+int appendMany(const QStringList& a)
+{
+    db::Table t(nullptr, a[0]);
+    t.open();
+    say("started");
+    const int n = a[1].toInt();
+    for (int i = 0; i < n; ++i)
+        t.appendRecord({QStringLiteral("R%1").arg(i), 1});
+    say("done");
+    return 0;
+}
+
 struct Command {
     const char* name;
     const char* usage;
@@ -171,6 +184,7 @@ const std::vector<Command>& commands()
         {"header", "<path> [hold-ms]", 1, header},
         {"append", "<table path> <value>...", 2, append},
         {"txn", "<folder> <table> [hold-ms]", 2, txn},
+        {"appendmany", "<table path> <count>", 2, appendMany},
         {"edit", "<table path> <recno> <field> <value> [hold-ms]", 4, edit},
     };
     return list;
