@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
+#include <ctime>
 #include <cstring>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -213,23 +214,28 @@ DbfFile::~DbfFile()
 
 void DbfFile::remap(quint64 needed)
 {
+    // The mapping reaches beyond the end of the file so that appends seldom remap; only
+    // bytes below fileSize_ may be touched (a page past the end would fault).
     struct stat st;
     if (::fstat(locks_->fd(), &st) != 0)
         throwDbError(ErrorCode::Io, QStringLiteral("Tabuľku nemožno čítať."), path_);
-    const size_t size = size_t(st.st_size);
-    if (size < needed && map_ && size <= mapSize_)
+    fileSize_ = size_t(st.st_size);
+    if (map_ && needed <= mapSize_ && fileSize_ <= mapSize_)
         return;
     if (map_)
         ::munmap(map_, mapSize_);
     map_ = nullptr;
     mapSize_ = 0;
-    if (size < 32)
+    if (fileSize_ < 32)
         damaged(path_, QStringLiteral("súbor bol skrátený"));
-    void* m = ::mmap(nullptr, size, PROT_READ, MAP_SHARED, locks_->fd(), 0);
+    const size_t want = std::max<size_t>(fileSize_, size_t(needed));
+    const size_t page = size_t(::sysconf(_SC_PAGESIZE));
+    const size_t len = (want + want / 4 + (1u << 20) + page - 1) / page * page;
+    void* m = ::mmap(nullptr, len, PROT_READ, MAP_SHARED, locks_->fd(), 0);
     if (m == MAP_FAILED)
         throwDbError(ErrorCode::Io, QStringLiteral("Tabuľku nemožno čítať (mmap)."), path_);
     map_ = static_cast<char*>(m);
-    mapSize_ = size;
+    mapSize_ = len;
 }
 
 bool DbfFile::readOnly() const { return locks_->readOnly(); }
@@ -261,11 +267,11 @@ bool DbfFile::sync()
     stamp_ = stamp;
     recordCount_ = count;
     const quint64 need = quint64(headerLength_) + quint64(count) * quint64(recordLength_);
-    if (need > mapSize_)
+    if (need > fileSize_)
         remap(need);
-    if (need > mapSize_) {
+    if (need > fileSize_) {
         // Another writer raised the count before its record reached the file: use what is there.
-        recordCount_ = quint32((mapSize_ - size_t(headerLength_)) / size_t(recordLength_));
+        recordCount_ = quint32((fileSize_ - size_t(headerLength_)) / size_t(recordLength_));
     }
     for (auto& [name, idx] : built_)
         idx->stale = true;
@@ -286,9 +292,9 @@ const char* DbfFile::record(quint32 recno)
     if (recno == 0 || recno > recordCount_)
         return nullptr;
     const quint64 off = quint64(headerLength_) + quint64(recno - 1) * quint64(recordLength_);
-    if (off + quint64(recordLength_) > mapSize_) {
+    if (off + quint64(recordLength_) > fileSize_) {
         remap(off + quint64(recordLength_));
-        if (off + quint64(recordLength_) > mapSize_)
+        if (off + quint64(recordLength_) > fileSize_)
             return nullptr;
     }
     return map_ + off;
@@ -315,11 +321,28 @@ void DbfFile::pwriteAll(const char* data, size_t n, qint64 offset)
     }
 }
 
+// The local date for the header, read from the clock only once a day: QDate::currentDate
+// goes through the time-zone files on every call, and every write stamps the header.
+static QDate cachedToday()
+{
+    static std::mutex m;
+    static QDate today;
+    static qint64 nextMidnight = 0;
+    const qint64 now = ::time(nullptr);
+    std::lock_guard<std::mutex> g(m);
+    if (now >= nextMidnight) {
+        const QDateTime dt = QDateTime::currentDateTime();
+        today = dt.date();
+        nextMidnight = QDateTime(today.addDays(1), QTime(0, 0)).toSecsSinceEpoch();
+    }
+    return today;
+}
+
 void DbfFile::bumpStamp()
 {
     char h[19];
     std::memcpy(h, map_ + 1, sizeof h);
-    const QDate today = QDate::currentDate();
+    const QDate today = cachedToday();
     h[0] = char(today.year() - 1900);
     h[1] = char(today.month());
     h[2] = char(today.day());
@@ -372,7 +395,10 @@ quint32 DbfFile::appendRecord(const char* data, const std::function<void(quint32
     buf.push_back('\x1A');
     pwriteAll(buf.data(), buf.size(), qint64(headerLength_) + qint64(recno - 1) * recordLength_);
     recordCount_ = recno;
-    remap(quint64(headerLength_) + quint64(recno) * quint64(recordLength_));
+    const quint64 end = quint64(headerLength_) + quint64(recno) * quint64(recordLength_);
+    fileSize_ = std::max<size_t>(fileSize_, size_t(end) + 1);
+    if (end + 1 > mapSize_)
+        remap(end + 1);
     maintainIndexes(recno, data);
     bumpStamp();
     return recno;
@@ -607,21 +633,41 @@ void DbfFile::writeValue(char* record, int field, const Value& v)
             std::memset(p, ' ', size_t(fi.width));
             return;
         }
-        QByteArray text;
+        // Digits are written straight from the scaled integer; formatting through
+        // QByteArray::number costs more than the rest of the field's write.
+        char buf[40];
+        int k = sizeof buf;
+        auto digitsOf = [&](quint64 u, bool neg, int dec) {
+            int n = 0;
+            do {
+                if (dec > 0 && n == dec)
+                    buf[--k] = '.';
+                buf[--k] = char('0' + u % 10);
+                u /= 10;
+                ++n;
+            } while (u || n <= dec);
+            if (neg)
+                buf[--k] = '-';
+        };
         if (fi.decimals == 0 && v.type() == Value::Type::Int) {
-            text = QByteArray::number(v.toInt());
+            const qint64 i = v.toInt();
+            digitsOf(i < 0 ? 0 - quint64(i) : quint64(i), i < 0, 0);
         } else {
             const double d = v.toDouble();
             if (!std::isfinite(d))
                 throwDbError(ErrorCode::FieldOverflow, QStringLiteral("Pole %1 nemôže mať hodnotu %2.").arg(fi.name).arg(d), path_);
-            const double scale = std::pow(10.0, fi.decimals);
+            static const double pow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
+                                           1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
             // Half away from zero at the stored decimals, with a nudge against binary error.
-            const double scaled = d * scale;
-            const double rounded = std::round(scaled + (scaled >= 0 ? 1e-9 : -1e-9)) / scale;
-            text = QByteArray::number(rounded, 'f', fi.decimals);
-            if (text.startsWith("-") && text.toDouble() == 0.0)
-                text.remove(0, 1);
+            const double scaled = d * pow10[fi.decimals];
+            const double r = std::round(scaled + (scaled >= 0 ? 1e-9 : -1e-9));
+            if (std::fabs(r) >= 1e18)
+                throwDbError(ErrorCode::FieldOverflow,
+                             QStringLiteral("Číslo %1 sa nezmestí do poľa %2 (%3,%4).").arg(d).arg(fi.name).arg(fi.width).arg(fi.decimals), path_);
+            const qint64 n = qint64(r);
+            digitsOf(n < 0 ? 0 - quint64(n) : quint64(n), n < 0, fi.decimals);
         }
+        const QByteArray text = QByteArray::fromRawData(buf + k, int(sizeof buf) - k);
         if (text.size() > fi.width)
             throwDbError(ErrorCode::FieldOverflow,
                          QStringLiteral("Číslo %1 sa nezmestí do poľa %2 (%3,%4).").arg(QString::fromLatin1(text), fi.name).arg(fi.width).arg(fi.decimals), path_);
@@ -637,8 +683,15 @@ void DbfFile::writeValue(char* record, int field, const Value& v)
             std::memset(p, ' ', 8);
             return;
         }
-        const QByteArray t = d.toString(QStringLiteral("yyyyMMdd")).toLatin1();
-        std::memcpy(p, t.constData(), 8);
+        int y, m, dd;
+        d.getDate(&y, &m, &dd);
+        auto put = [](char* o, int v, int w) {
+            for (int k = w - 1; k >= 0; --k, v /= 10)
+                o[k] = char('0' + v % 10);
+        };
+        put(p, y, 4);
+        put(p + 4, m, 2);
+        put(p + 6, dd, 2);
         return;
     }
     case 'L':

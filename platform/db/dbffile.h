@@ -134,6 +134,7 @@ private:
     quint64 localVersion_ = 0;
     char* map_ = nullptr;
     size_t mapSize_ = 0;
+    size_t fileSize_ = 0;   // bytes of the file that may be read through the mapping
     std::vector<IndexDef> declared_;
     std::map<QString, std::unique_ptr<MemIndex>> built_;   // by upper-case tag name
     std::vector<std::unique_ptr<MemIndex>> adHoc_;

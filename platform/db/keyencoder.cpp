@@ -49,6 +49,24 @@ KeyEncoder::KeyEncoder(const DbfFile& file, const std::vector<KeyPart>& parts)
     }
 }
 
+// Collation rank of every byte of a code page: a stored text becomes its key without
+// being decoded into a QString first.
+static const quint8* byteRanks(const Codec& codec)
+{
+    struct Tables {
+        quint8 rank[3][256];
+        Tables()
+        {
+            const CodePage pages[3] = {CodePage::Cp852, CodePage::Cp1250, CodePage::Raw};
+            for (int p = 0; p < 3; ++p)
+                for (int b = 0; b < 256; ++b)
+                    rank[p][b] = collationRank(QChar(Codec::get(pages[p]).toUnicode(quint8(b))));
+        }
+    };
+    static const Tables tables;
+    return tables.rank[codec.codePage() == CodePage::Cp852 ? 0 : codec.codePage() == CodePage::Cp1250 ? 1 : 2];
+}
+
 static bool isTextType(char t) { return t == 'C' || t == 'M'; }
 
 void KeyEncoder::encodeRecord(const DbfFile& file, const char* record, std::string& out) const
@@ -63,8 +81,12 @@ void KeyEncoder::encodeRecord(const DbfFile& file, const char* record, std::stri
                 start = std::min(fi.width, p.def.decimals - 1);
                 len = std::min(fi.width - start, p.def.width);
             }
-            const QString text = file.codec().decodeTrimmed(src + start, len);
-            appendCollationKey(text, out);
+            const quint8* ranks = byteRanks(file.codec());
+            const char* t = src + start;
+            while (len > 0 && (t[len - 1] == ' ' || t[len - 1] == '\0'))
+                --len;
+            for (int i = 0; i < len; ++i)
+                out.push_back(char(ranks[quint8(t[i])]));
             out.push_back('\0');
         } else if (p.type == 'D') {
             appendDateKey(DbfFile::decodeDate(src), out);

@@ -45,6 +45,29 @@ int MemIndex::compareKey(std::string_view key, quint32 recno, quint32 b) const
     return recno < b ? -1 : (recno > b ? 1 : 0);
 }
 
+// The first eight bytes of a key, big-endian and padded with zeros: when two of them
+// differ, the keys differ in the same direction.
+static quint64 prefix8(std::string_view k)
+{
+    quint64 p = 0;
+    for (size_t i = 0; i < 8; ++i)
+        p = (p << 8) | (i < k.size() ? quint8(k[i]) : 0u);
+    return p;
+}
+
+int MemIndex::compareBlock(std::string_view key, quint64 keyPrefix, quint32 recno, size_t block) const
+{
+    // Most steps of a search are decided by the fence alone, without reaching the arena.
+    const quint64 f = fence_[block];
+    if (keyPrefix != f) {
+        const int c = keyPrefix < f ? -1 : 1;
+        return def_.descending ? -c : c;
+    }
+    return compareKey(key, recno, blocks_[block].back());
+}
+
+void MemIndex::refreshFence(size_t block) { fence_[block] = prefix8(keyOf(blocks_[block].back())); }
+
 int MemIndex::compare(quint32 a, quint32 b) const { return compareKey(keyOf(a), a, b); }
 
 void MemIndex::storeKey(quint32 recno, std::string_view key)
@@ -67,6 +90,7 @@ void MemIndex::build(DbfFile& file)
     garbage_ = 0;
     keyOffset_.assign(n, NoKey);
     blocks_.clear();
+    fence_.clear();
     count_ = 0;
     ++version_;
     std::string key;
@@ -113,11 +137,17 @@ void MemIndex::build(DbfFile& file)
     for (size_t i = 0; i < entries.size(); i += fill) {
         std::vector<quint32> blk;
         const size_t end = std::min(entries.size(), i + fill);
-        blk.reserve(BlockSize);
+        blk.reserve(end - i);
         for (size_t j = i; j < end; ++j)
             blk.push_back(entries[j].recno);
         blocks_.push_back(std::move(blk));
     }
+    // The arena grew by doubling; give back what the keys do not use.
+    if (arena_.capacity() > arena_.size() + arena_.size() / 8)
+        arena_.shrink_to_fit();
+    fence_.resize(blocks_.size());
+    for (size_t b = 0; b < blocks_.size(); ++b)
+        refreshFence(b);
     count_ = quint32(entries.size());
     prefixDirty_ = true;
 }
@@ -157,10 +187,11 @@ quint32 MemIndex::lowerBound(std::string_view key, quint32 recno) const
 {
     fixPrefix();
     // The first block whose last entry is not below the key.
+    const quint64 kp = prefix8(key);
     size_t lo = 0, hi = blocks_.size();
     while (lo < hi) {
         const size_t mid = (lo + hi) / 2;
-        if (compareKey(key, recno, blocks_[mid].back()) > 0)
+        if (compareBlock(key, kp, recno, mid) > 0)
             lo = mid + 1;
         else
             hi = mid;
@@ -211,14 +242,16 @@ void MemIndex::insertSorted(quint32 recno)
     const std::string_view key = keyOf(recno);
     if (blocks_.empty()) {
         blocks_.push_back({recno});
+        fence_.push_back(prefix8(key));
         count_ = 1;
         prefixDirty_ = true;
         return;
     }
+    const quint64 kp = prefix8(key);
     size_t lo = 0, hi = blocks_.size();
     while (lo < hi) {
         const size_t mid = (lo + hi) / 2;
-        if (compareKey(key, recno, blocks_[mid].back()) > 0)
+        if (compareBlock(key, kp, recno, mid) > 0)
             lo = mid + 1;
         else
             hi = mid;
@@ -232,7 +265,10 @@ void MemIndex::insertSorted(quint32 recno)
         std::vector<quint32> tail(blk.begin() + BlockSize / 2, blk.end());
         blk.resize(BlockSize / 2);
         blocks_.insert(blocks_.begin() + lo + 1, std::move(tail));
+        fence_.insert(fence_.begin() + lo + 1, 0);
+        refreshFence(lo + 1);
     }
+    refreshFence(lo);
     ++count_;
     prefixDirty_ = true;
 }
@@ -247,8 +283,12 @@ void MemIndex::remove(quint32 recno)
         quint32 off;
         locateBlock(o, b, off);
         blocks_[b].erase(blocks_[b].begin() + off);
-        if (blocks_[b].empty())
+        if (blocks_[b].empty()) {
             blocks_.erase(blocks_.begin() + b);
+            fence_.erase(fence_.begin() + b);
+        } else {
+            refreshFence(b);
+        }
         --count_;
         prefixDirty_ = true;
     }
@@ -299,7 +339,7 @@ void MemIndex::compactArena()
 
 size_t MemIndex::memoryUsed() const
 {
-    size_t n = arena_.capacity() + keyOffset_.capacity() * 4 + prefix_.capacity() * 4;
+    size_t n = arena_.capacity() + keyOffset_.capacity() * 4 + prefix_.capacity() * 4 + fence_.capacity() * 8;
     for (const auto& b : blocks_)
         n += b.capacity() * 4;
     return n;

@@ -45,6 +45,8 @@ public:
 private:
     int compare(quint32 a, quint32 b) const;
     int compareKey(std::string_view key, quint32 recno, quint32 b) const;
+    int compareBlock(std::string_view key, quint64 keyPrefix, quint32 recno, size_t block) const;
+    void refreshFence(size_t block);
     void insertSorted(quint32 recno);
     void storeKey(quint32 recno, std::string_view key);
     void locateBlock(quint32 ordinal, size_t& block, quint32& offset) const;
@@ -57,6 +59,7 @@ private:
     size_t garbage_ = 0;
     std::vector<quint32> keyOffset_;     // per record (recno - 1); NoKey when not in the tag
     std::vector<std::vector<quint32>> blocks_;
+    std::vector<quint64> fence_;         // first 8 key bytes of each block's last entry
     mutable std::vector<quint32> prefix_;  // ordinal of each block's first entry
     mutable bool prefixDirty_ = true;
     quint32 count_ = 0;
