@@ -23,6 +23,7 @@ enum class ErrorCode : int {
     InvalidOperation = 20005,
     BadExpression = 20006,
     BadCatalogue = 20007,
+    RecordChanged = 20008,    // the record a change was made against changed meanwhile
 };
 
 class DbError : public std::runtime_error {

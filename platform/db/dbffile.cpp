@@ -657,15 +657,25 @@ void DbfFile::writeValue(char* record, int field, const Value& v)
             if (!std::isfinite(d))
                 throwDbError(ErrorCode::FieldOverflow, QStringLiteral("Pole %1 nemôže mať hodnotu %2.").arg(fi.name).arg(d), path_);
             static const double pow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
-                                           1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
+                                           1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+            const double scaled = fi.decimals <= 17 ? d * pow10[fi.decimals] : 0.0;
             // Half away from zero at the stored decimals, with a nudge against binary error.
-            const double scaled = d * pow10[fi.decimals];
             const double r = std::round(scaled + (scaled >= 0 ? 1e-9 : -1e-9));
-            if (std::fabs(r) >= 1e18)
-                throwDbError(ErrorCode::FieldOverflow,
-                             QStringLiteral("Číslo %1 sa nezmestí do poľa %2 (%3,%4).").arg(d).arg(fi.name).arg(fi.width).arg(fi.decimals), path_);
-            const qint64 n = qint64(r);
-            digitsOf(n < 0 ? 0 - quint64(n) : quint64(n), n < 0, fi.decimals);
+            if (fi.decimals <= 17 && std::fabs(r) < 1e18) {
+                const qint64 n = qint64(r);
+                digitsOf(n < 0 ? 0 - quint64(n) : quint64(n), n < 0, fi.decimals);
+            } else {
+                // Wide fields of foreign files: beyond what the scaled integer holds.
+                QByteArray wide = QByteArray::number(d, 'f', fi.decimals);
+                if (wide.startsWith('-') && wide.toDouble() == 0.0)
+                    wide.remove(0, 1);
+                if (wide.size() > fi.width)
+                    throwDbError(ErrorCode::FieldOverflow,
+                                 QStringLiteral("Číslo %1 sa nezmestí do poľa %2 (%3,%4).").arg(QString::fromLatin1(wide), fi.name).arg(fi.width).arg(fi.decimals), path_);
+                std::memset(p, ' ', size_t(fi.width - wide.size()));
+                std::memcpy(p + fi.width - wide.size(), wide.constData(), size_t(wide.size()));
+                return;
+            }
         }
         const QByteArray text = QByteArray::fromRawData(buf + k, int(sizeof buf) - k);
         if (text.size() > fi.width)

@@ -205,7 +205,7 @@ void Query::bindParams(sqlite3_stmt* st) const
     }
 }
 
-QString Query::liveTable() const
+QString Query::singleTable(const QString& sql)
 {
     // SELECT <list> FROM <one table> [WHERE ... | ORDER BY ...], nothing that merges rows.
     static const QRegularExpression simple(
@@ -213,8 +213,8 @@ QString Query::liveTable() const
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression merging(QStringLiteral("\\b(JOIN|GROUP|UNION|HAVING)\\b|,\\s*(\"[^\"]+\"|[A-Za-z_]\\w*)\\s*(WHERE|$)"),
                                             QRegularExpression::CaseInsensitiveOption);
-    const auto m = simple.match(sql_);
-    if (!m.hasMatch() || merging.match(sql_.mid(m.capturedStart(2))).hasMatch())
+    const auto m = simple.match(sql);
+    if (!m.hasMatch() || merging.match(sql.mid(m.capturedStart(2))).hasMatch())
         return {};
     QString t = m.captured(2);
     if (t.startsWith(QLatin1Char('"')))
@@ -230,7 +230,7 @@ void Query::doOpen()
     QString text = sql_;
     liveTable_.clear();
     if (requestLive) {
-        liveTable_ = liveTable();
+        liveTable_ = singleTable(sql_);
         if (!liveTable_.isEmpty()) {
             static const QRegularExpression select(QStringLiteral("^\\s*SELECT\\s+"), QRegularExpression::CaseInsensitiveOption);
             text.replace(select, QStringLiteral("SELECT rowid AS \"%1\", ").arg(QLatin1String(recnoColumn)));

@@ -35,13 +35,16 @@ public:
     // A single-table SELECT whose rows are written back to the table on post and delete.
     bool requestLive = false;
 
+    // The table of a SELECT ... FROM <one table> [WHERE | ORDER BY ...]; empty for joins,
+    // grouping, unions and the like.
+    static QString singleTable(const QString& sql);
+
 protected:
     void doOpen() override;
     void doPost(bool inserting) override;
     void doDelete() override;
 
 private:
-    QString liveTable() const;
     void bindParams(sqlite3_stmt* st) const;
     void writeBack(bool inserting);
 

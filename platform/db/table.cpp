@@ -1092,7 +1092,12 @@ void Table::doPost(bool inserting)
         rec[0] = ' ';
         quint32 r;
         if (tx)
-            r = file_->appendRecord(rec.data(), [&](quint32 n) { tx->noteAppend(*file_, n); });
+            // The new record stays locked for the transaction: a rollback takes it back.
+            r = file_->appendRecord(rec.data(), [&](quint32 n) {
+                tx->noteAppend(*file_, n);
+                if (file_->locks().tryLockRecord(n, tx->lockOwner()))
+                    tx->holdLock(*file_, n);
+            });
         else
             r = file_->appendRecord(rec.data());
         setCurrent(r);
