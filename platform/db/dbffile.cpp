@@ -127,7 +127,8 @@ std::shared_ptr<DbfFile> DbfFile::open(const QString& path, CodePage fallback)
     auto& reg = registry();
     auto it = reg.find(key);
     if (it != reg.end()) {
-        if (auto existing = it->second.lock())
+        // A table another process packed or rebuilt is a new file under the old name.
+        if (auto existing = it->second.lock(); existing && !existing->replaced())
             return existing;
     }
     std::shared_ptr<DbfFile> f(new DbfFile());
@@ -239,6 +240,14 @@ void DbfFile::remap(quint64 needed)
 }
 
 bool DbfFile::readOnly() const { return locks_->readOnly(); }
+
+bool DbfFile::replaced() const
+{
+    struct stat byPath, byFd;
+    if (::stat(QFile::encodeName(path_).constData(), &byPath) != 0 || ::fstat(locks_->fd(), &byFd) != 0)
+        return false;
+    return byPath.st_ino != byFd.st_ino || byPath.st_dev != byFd.st_dev;
+}
 
 int DbfFile::fieldIndex(const QString& name) const
 {

@@ -69,6 +69,9 @@ public:
     int recordLength() const { return recordLength_; }
     int headerLength() const { return headerLength_; }
 
+    // True when the path now names another file (maintenance elsewhere replaced the table).
+    bool replaced() const;
+
     // Notices another process's writes; true when the file changed since the last look.
     bool sync();
     quint32 recordCount() const { return recordCount_; }

@@ -288,8 +288,11 @@ int filter(sqlite3_vtab_cursor* vc, int idxNum, const char* idxStr, int argc, sq
 {
     Cursor* c = cur(vc);
     Vtab* t = vt(vc->pVtab);
-    DbfFile& f = *t->file;
     try {
+        // Once a statement: a table replaced by maintenance elsewhere is read anew.
+        if (t->file->replaced())
+            t->file = DbfFile::open(t->file->path());
+        DbfFile& f = *t->file;
         f.sync();
         const int plan = idxNum & 15;
         c->index = nullptr;

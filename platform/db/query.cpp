@@ -6,7 +6,9 @@
 #include "ddlparser.h"
 #include "lockfile.h"
 #include "sqlitehost.h"
+#include "sqllint.h"
 #include "table.h"
+#include "tablemaintenance.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,22 +96,7 @@ void addFields(Database& database, const QString& tableName, const std::vector<F
         }
         out->flush();
     }
-    const auto lock = LockFile::acquire(path);
-    int owner = 0;
-    if (!lock->tryOpenExclusive(&owner)) {
-        QFile::remove(tmp);
-        throwDbError(ErrorCode::TableBusy, QStringLiteral("Dáta sú uzamknuté iným užívateľom."), path);
-    }
-    const QString dbt = info.absolutePath() + QLatin1Char('/') + info.completeBaseName();
-    const QString tmpDbt = info.absolutePath() + QStringLiteral("/~alt_") + info.completeBaseName();
-    for (const QString& ext : {QStringLiteral(".dbt"), QStringLiteral(".DBT")}) {
-        if (QFile::exists(tmpDbt + ext)) {
-            QFile::remove(dbt + ext);
-            QFile::rename(tmpDbt + ext, dbt + ext);
-        }
-    }
-    ::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData());
-    lock->releaseOpen(&owner);
+    TableMaintenance::installTable(tmp, path);
 }
 
 }  // namespace
@@ -226,6 +213,7 @@ void Query::doOpen()
 {
     if (!database_)
         throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Dotaz nemá databázu."), name);
+    SqlLint::check(sql_);
     SqliteHost& host = database_->sql();
     QString text = sql_;
     liveTable_.clear();
@@ -386,6 +374,7 @@ int Query::execSql()
         addFields(*database_, ddl.table, ddl.fields);
         return 0;
     }
+    SqlLint::check(sql_);
     SqliteHost& host = database_->sql();
     Statement s;
     s.st = host.prepare(sql_);
