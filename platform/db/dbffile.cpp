@@ -110,7 +110,7 @@ void DbfFile::validateHeader(const QByteArray& head, qint64 fileSize, const QStr
     }
     if (fields == 0)
         damaged(path, QStringLiteral("tabuľka nemá polia"));
-    if (pos >= headerLength)
+    if (pos >= headerLength || h[pos] != '\x0D')
         damaged(path, QStringLiteral("chýba koniec popisu polí"));
     if (offset > recordLength)
         damaged(path, QStringLiteral("polia sú dlhšie ako záznam"));
@@ -724,6 +724,8 @@ void DbfFile::writeValue(char* record, int field, const Value& v)
             bytes = codec_->encode(v.toString());
         if (!memo_)
             throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Tabuľka nemá súbor poznámok."), path_);
+        if (fi.width < 10)  // a block number must fit before anything is written
+            throwDbError(ErrorCode::FieldOverflow, QStringLiteral("Do poznámkového poľa %1 so šírkou %2 nemožno zapisovať.").arg(fi.name).arg(fi.width), path_);
         quint32 block;
         {
             HeaderLock guard(*locks_);

@@ -121,7 +121,7 @@ void Field::setAsString(const QString& s)
         if (type_ == FieldType::Float)
             setValue(Value(d));
         else
-            setValue(Value(qint64(std::llround(d))));
+            setValue(Value(Value(d).toInt()));
         return;
     }
     case FieldType::Date: {

@@ -239,9 +239,11 @@ int Transaction::recover(const QString& folder)
         }
         // Newest first, so that the oldest image of a record is what stays.
         std::map<QString, quint32> lowestAppend;
+        const QString root = QDir::cleanPath(dir.absolutePath()) + QLatin1Char('/');
         for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-            const QString tablePath = dir.filePath(it->table);
-            if (!QFileInfo::exists(tablePath))
+            const QString tablePath = QDir::cleanPath(dir.absoluteFilePath(it->table));
+            // A damaged journal must not send writes outside the folder it lies in.
+            if (!tablePath.startsWith(root) || !QFileInfo::exists(tablePath))
                 continue;
             auto file = DbfFile::open(tablePath);
             file->sync();

@@ -1,6 +1,7 @@
 #include "value.h"
 
 #include <cmath>
+#include <limits>
 
 namespace db {
 
@@ -22,19 +23,31 @@ bool Value::toBool() const
     return false;
 }
 
+// Rounds to the nearest integer; values beyond the integer range saturate instead of wrapping.
+static qint64 roundToInt(double d)
+{
+    if (std::isnan(d))
+        return 0;
+    if (d >= 9.2e18)
+        return std::numeric_limits<qint64>::max();
+    if (d <= -9.2e18)
+        return std::numeric_limits<qint64>::min();
+    return qint64(std::llround(d));
+}
+
 qint64 Value::toInt() const
 {
     switch (type()) {
     case Type::Bool: return std::get<bool>(v_) ? 1 : 0;
     case Type::Int: return std::get<qint64>(v_);
-    case Type::Double: return qint64(std::llround(std::get<double>(v_)));
+    case Type::Double: return roundToInt(std::get<double>(v_));
     case Type::String: {
         bool ok = false;
         const QString s = std::get<QString>(v_).trimmed();
         qint64 r = s.toLongLong(&ok);
         if (ok) return r;
         double d = s.toDouble(&ok);
-        return ok ? qint64(std::llround(d)) : 0;
+        return ok ? roundToInt(d) : 0;
     }
     default: return 0;
     }
@@ -82,7 +95,12 @@ QDate Value::toDate() const
     case Type::Date: return std::get<QDate>(v_);
     case Type::String: return parseDateText(std::get<QString>(v_));
     case Type::Int: return QDate(1899, 12, 30).addDays(std::get<qint64>(v_));
-    case Type::Double: return QDate(1899, 12, 30).addDays(qint64(std::floor(std::get<double>(v_))));
+    case Type::Double: {
+        const double days = std::floor(std::get<double>(v_));
+        if (!(std::fabs(days) < 1e11))  // beyond any date (and NaN): no date
+            return {};
+        return QDate(1899, 12, 30).addDays(qint64(days));
+    }
     default: return {};
     }
 }

@@ -1,9 +1,10 @@
 // Fuzz target for the table engine on damaged tables.
 //
-// An input is 4 bytes (little-endian length n), n bytes of a .DBF image and the rest as the
-// .DBT image (no memo file when the rest is empty). Each input is read the way the program
-// reads tables: every value of every record, walks in both directions, index tags on a text
-// and a numeric column, key searches and ranges. Then a copy gets one edit and one append.
+// An input is 4 bytes (little-endian length n in the low 30 bits), n bytes of a .DBF image and
+// the rest as the .DBT image (no memo file when the rest is empty). Each input is read the way
+// the program reads tables: every value of every record, walks in both directions, index tags
+// on a text and a numeric column, key searches and ranges. Then a copy gets one edit and one
+// append, plain or inside a transaction (top bit: rolled back, next bit: committed).
 //
 // A db::DbError is the expected answer to damage; anything else stops the run. Reading must
 // leave the files untouched; after the writes the copy must still be a consistent table, and
@@ -221,12 +222,17 @@ KeyPart keyPart(const DbfFieldInfo& fi, KeyPart::Transform tr = KeyPart::Transfo
     return p;
 }
 
-void exerciseIndexes(Table& t)
+struct Tag {
+    IndexDef def;
+    std::vector<int> fields;   // columns of the key, for search values
+};
+
+// Tags on the first text, numeric and date columns, declared on the file (built on first use).
+std::vector<Tag> declareTags(DbfFile& f)
 {
-    DbfFile* f = t.file();
     int text = -1, number = -1, date = -1;
-    for (int i = 0; i < f->fieldCount(); ++i) {
-        const char type = f->field(i).type;
+    for (int i = 0; i < f.fieldCount(); ++i) {
+        const char type = f.field(i).type;
         if (type == 'C' && text < 0)
             text = i;
         else if ((type == 'N' || type == 'F') && number < 0)
@@ -234,22 +240,18 @@ void exerciseIndexes(Table& t)
         else if (type == 'D' && date < 0)
             date = i;
     }
-    struct Tag {
-        IndexDef def;
-        std::vector<int> fields;
-    };
     std::vector<Tag> tags;
     if (text >= 0) {
         Tag tag;
         tag.def.name = QStringLiteral("FZTEXT");
-        tag.def.parts = {keyPart(f->field(text), KeyPart::Transform::Upper)};
+        tag.def.parts = {keyPart(f.field(text), KeyPart::Transform::Upper)};
         tag.fields = {text};
         tags.push_back(tag);
     }
     if (number >= 0) {
         Tag tag;
         tag.def.name = QStringLiteral("FZNUM");
-        tag.def.parts = {keyPart(f->field(number))};
+        tag.def.parts = {keyPart(f.field(number))};
         tag.def.descending = true;
         tag.fields = {number};
         tags.push_back(tag);
@@ -257,18 +259,26 @@ void exerciseIndexes(Table& t)
     if (text >= 0 && number >= 0) {
         Tag tag;
         tag.def.name = QStringLiteral("FZBOTH");
-        tag.def.parts = {keyPart(f->field(text)), keyPart(f->field(number), KeyPart::Transform::Str)};
+        tag.def.parts = {keyPart(f.field(text)), keyPart(f.field(number), KeyPart::Transform::Str)};
+        tag.fields = {text, number};
         if (date >= 0) {
-            tag.def.parts.push_back(keyPart(f->field(date), KeyPart::Transform::DtoS));
+            tag.def.parts.push_back(keyPart(f.field(date), KeyPart::Transform::DtoS));
             tag.fields.push_back(date);
         }
         tag.def.unique = true;
-        tag.fields.insert(tag.fields.begin(), {text, number});
         tags.push_back(tag);
     }
+    for (const Tag& tag : tags)
+        f.declareIndex(tag.def);
+    return tags;
+}
+
+void exerciseIndexes(Table& t)
+{
+    DbfFile* f = t.file();
+    const std::vector<Tag> tags = declareTags(*f);
     for (const Tag& tag : tags) {
         try {
-            f->declareIndex(tag.def);
             t.setIndexName(tag.def.name);
             walk(t, false);
             searches(t, tag.fields);
@@ -276,7 +286,8 @@ void exerciseIndexes(Table& t)
             note(e);
         }
     }
-    if (text >= 0 && number >= 0) {
+    if (tags.size() == 3) {
+        const int text = tags[2].fields[0], number = tags[2].fields[1];
         try {
             t.setIndexFieldNames(f->field(text).name + QLatin1Char(';') + f->field(number).name);
             walk(t, false);
@@ -355,9 +366,12 @@ void checkUnchanged(const char* id, const char* what, const QByteArray& before, 
         fail(id, what, QStringLiteral("(%1 -> %2 bytes)").arg(before.size()).arg(after.size()));
 }
 
-// One edit and one append on a copy; then the copy must be a consistent table whose other
-// bytes are those of the original.
-void editAndAppend(const QByteArray& dbf, const QByteArray& dbt)
+enum class WriteMode { Plain, Commit, Rollback };
+
+// One edit and one append on a copy, with index tags kept up to date, optionally inside a
+// transaction; then the copy must be a consistent table whose other bytes are those of the
+// original, and a rollback must have given back the original records and count.
+void editAndAppend(const QByteArray& dbf, const QByteArray& dbt, WriteMode mode)
 {
     placeImages("K", dbf, dbt);
     const QString dbfPath = filePath("K.DBF");
@@ -367,6 +381,7 @@ void editAndAppend(const QByteArray& dbf, const QByteArray& dbt)
     quint32 count = 0;
     quint32 edited = 0;
     bool opened = false;
+    bool rolledBack = false;
     {
         Table k(&database(), QStringLiteral("K"));
         try {
@@ -379,6 +394,17 @@ void editAndAppend(const QByteArray& dbf, const QByteArray& dbt)
             for (int i = 0; i < f->fieldCount(); ++i)
                 if (f->field(i).type == 'M' || f->field(i).type == 'B' || f->field(i).type == 'G')
                     ++memoFields;
+            // Every tag built before the writes, so the writes maintain them all.
+            for (const Tag& tag : declareTags(*f)) {
+                try {
+                    k.setIndexName(tag.def.name);
+                } catch (const DbError& e) {
+                    note(e);
+                }
+            }
+            if (mode != WriteMode::Plain)
+                database().startTransaction();
+            k.first();
             if (!k.eof()) {
                 edited = k.physicalRecNo();
                 try {
@@ -398,8 +424,23 @@ void editAndAppend(const QByteArray& dbf, const QByteArray& dbt)
                 note(e);
                 k.cancel();
             }
+            walk(k, false);
+            if (mode == WriteMode::Commit) {
+                database().commit();
+            } else if (mode == WriteMode::Rollback) {
+                database().rollback();
+                rolledBack = true;
+                walk(k, false);
+            }
         } catch (const DbError& e) {
             note(e);
+        }
+        if (database().inTransaction()) {
+            try {
+                database().rollback();
+            } catch (const DbError& e) {
+                note(e);
+            }
         }
     }
     // A memo write far past the end leaves a sparse file too big to read back: judge it by its size.
@@ -427,12 +468,13 @@ void editAndAppend(const QByteArray& dbf, const QByteArray& dbt)
     if (le16(newDbf, DbfFile::OffHeaderLength) != headerLength || le16(newDbf, DbfFile::OffRecordLength) != recordLength)
         fail("header-inconsistent", "the writes changed the header or record length");
     const quint32 newCount = le32(newDbf, DbfFile::OffRecordCount);
-    if (newCount != count && newCount != count + 1)
-        fail("header-inconsistent", "record count after one append", QStringLiteral("%1 -> %2").arg(count).arg(newCount));
+    if (newCount != count && (newCount != count + 1 || rolledBack))
+        fail(rolledBack ? "rollback" : "header-inconsistent", "record count after one append", QStringLiteral("%1 -> %2").arg(count).arg(newCount));
 
-    // Bytes the writes own: counters and stamp, the edited record, the appended record and its end mark.
+    // Bytes the writes own: counters and stamp, the edited record (unless rolled back), the
+    // appended record and its end mark.
     std::vector<Region> owned{{1, 20}};
-    if (edited)
+    if (edited && !rolledBack)
         owned.push_back({headerLength + qint64(edited - 1) * recordLength, headerLength + qint64(edited) * recordLength});
     const qint64 appendAt = headerLength + qint64(count) * recordLength;
     owned.push_back({appendAt, appendAt + recordLength + 1});
@@ -444,7 +486,7 @@ void editAndAppend(const QByteArray& dbf, const QByteArray& dbt)
         if (mine)
             continue;
         if (i >= dbf.size() || i >= newDbf.size() || dbf[i] != newDbf[i])
-            fail("foreign-bytes", "a write changed a byte it does not own at offset", QString::number(i));
+            fail(rolledBack ? "rollback" : "foreign-bytes", "a write changed a byte it does not own at offset", QString::number(i));
     }
 
     if (!dbt.isEmpty()) {
@@ -493,7 +535,7 @@ void toDBase3(QByteArray& dbf, QByteArray& dbt, int blockSize)
 void makeSeeds(const QString& outDir)
 {
     QDir().mkpath(outDir);
-    enum class Variant { Plain, SmallBlocks, DBase3 };
+    enum class Variant { Plain, SmallBlocks, DBase3, WideNumber };
     struct Seed {
         const char* name;
         std::vector<FieldDef> fields;
@@ -521,13 +563,15 @@ void makeSeeds(const QString& outDir)
          {{"Žltý kôň", 1, d1}, {"", 2, Value()}, {"zz", Value(), d2}},
          0, Variant::Plain},
         {"empty_memo", {{"KOD", 'C', 5, 0}, {"TEXT", 'M', 10, 0}}, CodePage::Cp852, {}, 0, Variant::Plain},
+        // Widened afterwards to N(30,20): a header may declare more than the program creates.
+        {"wide_number", {{"CISLO", 'N', 20, 8}, {"TEXT", 'C', 12, 0}}, CodePage::Cp852, {}, 0, Variant::WideNumber},
         // Numbers near the edges of what the reader turns into integers and doubles.
         {"blob_wide",
          {{"KOD", 'C', 1, 0}, {"VELKE", 'N', 20, 0}, {"DATA", 'B', 10, 0}, {"X", 'L', 1, 0}, {"PRESNE", 'N', 20, 8}},
          CodePage::Raw,
-         {{"a", 9100000000000000000.0, QByteArray("\x00\x01\xFF", 3), true, 123456789.12345678},
+         {{"a", qint64(910000000000000000), QByteArray("\x00\x01\xFF", 3), true, 123456789.12345678},
           {"b", -1.0, QByteArray(), false, -0.00000001},
-          {"c", 999999999999999999.0, Value(), Value(), Value()}},
+          {"c", qint64(999999999999999999), Value(), Value(), Value()}},
          0, Variant::Plain},
     };
     for (const Seed& s : seeds) {
@@ -558,7 +602,21 @@ void makeSeeds(const QString& outDir)
         QByteArray dbt = readFile(memoPath);
         if (s.variant == Variant::DBase3)
             toDBase3(dbf, dbt, blockSize);
-        writeFile(outDir + QLatin1Char('/') + QLatin1String(s.name), packInput(dbf, dbt));
+        if (s.variant == Variant::WideNumber) {
+            dbf[32 + 16] = char(30);
+            dbf[32 + 17] = char(20);
+            dbf[64 + 16] = char(2);
+        }
+        const QByteArray input = packInput(dbf, dbt);
+        writeFile(outDir + QLatin1Char('/') + QLatin1String(s.name), input);
+        if (s.variant == Variant::Plain && s.deleteRow) {
+            // The same writes inside a transaction, committed and rolled back.
+            QByteArray inTransaction = input;
+            inTransaction[3] = char(0x40);
+            writeFile(outDir + QLatin1Char('/') + QLatin1String(s.name) + QStringLiteral("_commit"), inTransaction);
+            inTransaction[3] = char(0x80);
+            writeFile(outDir + QLatin1Char('/') + QLatin1String(s.name) + QStringLiteral("_rollback"), inTransaction);
+        }
         QFile::remove(path);
         QFile::remove(memoPath);
     }
@@ -590,7 +648,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 4)
         return 0;
-    const size_t declared = size_t(data[0]) | (size_t(data[1]) << 8) | (size_t(data[2]) << 16) | (size_t(data[3]) << 24);
+    const size_t declared = size_t(data[0]) | (size_t(data[1]) << 8) | (size_t(data[2]) << 16) | (size_t(data[3] & 0x3F) << 24);
+    const WriteMode mode = (data[3] & 0x80) ? WriteMode::Rollback : (data[3] & 0x40) ? WriteMode::Commit : WriteMode::Plain;
     const size_t dbfSize = std::min(declared, size - 4);
     const QByteArray dbf(reinterpret_cast<const char*>(data + 4), qsizetype(dbfSize));
     const QByteArray dbt(reinterpret_cast<const char*>(data + 4 + dbfSize), qsizetype(size - 4 - dbfSize));
@@ -601,7 +660,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         checkUnchanged("read-written", "reading changed the table", dbf, readFile(filePath("T.DBF")));
         if (!dbt.isEmpty())
             checkUnchanged("read-written", "reading changed the memo file", dbt, readFile(filePath("T.DBT")));
-        editAndAppend(dbf, dbt);
+        editAndAppend(dbf, dbt, mode);
     } catch (const SetAside&) {
         return -1;   // not added to the corpus
     }

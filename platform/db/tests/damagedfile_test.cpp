@@ -155,8 +155,9 @@ TEST_F(DamagedFileTest, DamageGivesAClearErrorAndLeavesTheFilesAlone)
             EXPECT_TRUE(e.fileName().endsWith(QLatin1String(c.file))) << e.what();
         }
         EXPECT_EQ(dir.read("ZLA.DBF"), badDbf);
-        if (!badDbt.isNull())
+        if (!badDbt.isNull()) {
             EXPECT_EQ(dir.read("ZLA.DBT"), badDbt);
+        }
     }
 }
 
@@ -170,8 +171,8 @@ TEST_F(DamagedFileTest, MemoWritesStayInsideADamagedMemoFile)
         std::function<void(QByteArray& dbt)> damage;
     };
     const Case cases[] = {
-        // Next-free pointer at the last block number: the memo went 2 TB past the end and the
-        // pointer wrapped round to block 1.
+        // Trusting a next-free pointer at the last block number puts the memo 2 TB past the
+        // end and wraps the pointer round to block 1.
         {"next-free pointer at the last block", [](QByteArray& m) { putLe32(m, 0, 0xFFFFFFFF); }},
         {"next-free pointer far past the end", [](QByteArray& m) { putLe32(m, 0, 0x00100000); }},
         {"next-free pointer zero", [](QByteArray& m) { putLe32(m, 0, 0); }},
@@ -212,8 +213,50 @@ TEST_F(DamagedFileTest, MemoWritesStayInsideADamagedMemoFile)
         Table t(&database, "ZLA");
         t.open();
         t.last();
-        if (t.fieldByName("KOD").asString() == QLatin1String("C3"))
+        if (t.fieldByName("KOD").asString() == QLatin1String("C3")) {
             EXPECT_EQ(t.fieldByName("POZN").asString(), memo);
+        }
+    }
+}
+
+// A header may declare numbers up to 32 wide with up to 31 decimals; the reader takes them,
+// so a write into such a field either stores the value or refuses it with FieldOverflow, and
+// never reaches past the engine's own tables (undefined behaviour, caught by the sanitizer build).
+TEST_F(DamagedFileTest, WritesIntoWideNumberFieldsStayInBounds)
+{
+    struct Case {
+        int width, decimals;
+        double value;
+    };
+    const Case cases[] = {
+        {30, 25, 1.5},
+        {32, 21, -0.25},
+        {32, 31, 0.0},
+        {21, 20, 0.5},
+        {32, 0, 1e25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "N(" << c.width << "," << c.decimals << ") = " << c.value);
+        // An empty table of the number and a text that fills a record of 43 bytes.
+        DbfFile::create(dir.file("SIROKE.DBF"), {{"CISLO", 'N', 20, 8}, {"TEXT", 'C', 12, 0}}, CodePage::Cp852);
+        QByteArray bytes = dir.read("SIROKE.DBF");
+        putLe16(bytes, DbfFile::OffRecordLength, 43);
+        bytes[fieldDescriptor(0) + 16] = char(c.width);
+        bytes[fieldDescriptor(0) + 17] = char(c.decimals);
+        bytes[fieldDescriptor(1) + 16] = char(42 - c.width);
+        dir.write("SIROKE.DBF", bytes);
+        Table t(&database, "SIROKE");
+        t.open();
+        try {
+            t.append();
+            t.fieldByName("CISLO").setAsFloat(c.value);
+            t.post();
+            t.first();
+            EXPECT_DOUBLE_EQ(t.fieldByName("CISLO").asFloat(), c.value);
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.code(), ErrorCode::FieldOverflow) << e.what();
+            t.cancel();
+        }
     }
 }
 
