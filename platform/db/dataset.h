@@ -77,6 +77,7 @@ public:
     void checkBrowseMode();  // posts a pending edit or insert
     void refresh();
     bool modified() const { return modified_; }
+    virtual bool canModify() const { return true; }   // false for read-only tables
     void appendRecord(const std::vector<Value>& values);  // append, set values in field order, post
 
     // Fields

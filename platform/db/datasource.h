@@ -16,6 +16,7 @@ class DataLink {
 public:
     virtual ~DataLink();
     virtual void dataEvent(DataEvent event, Field* field) = 0;
+    class DataSource* dataSource() const { return source_; }
 
 private:
     friend class DataSource;

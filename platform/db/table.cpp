@@ -78,6 +78,11 @@ void Table::setReadOnly(bool on)
     readOnly_ = on;
 }
 
+bool Table::canModify() const
+{
+    return !readOnly_ && !(file_ && file_->readOnly());
+}
+
 QString Table::filePath() const
 {
     if (file_)

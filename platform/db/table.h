@@ -33,6 +33,7 @@ public:
     bool exclusive() const { return exclusive_; }
     void setReadOnly(bool on);
     bool readOnly() const { return readOnly_; }
+    bool canModify() const override;
     void setDefaultCodePage(CodePage cp) { defaultCodePage_ = cp; }  // for files without a language driver
 
     // Order
