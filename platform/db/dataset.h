@@ -77,6 +77,7 @@ public:
     void checkBrowseMode();  // posts a pending edit or insert
     void refresh();
     bool modified() const { return modified_; }
+    bool appending() const { return appending_; }  // the insert under way is an append
     virtual bool canModify() const { return true; }   // false for read-only tables
     void appendRecord(const std::vector<Value>& values);  // append, set values in field order, post
 
@@ -168,7 +169,6 @@ protected:
     void addDataField(const QString& name, FieldType type, int size, int decimals);
     void clearDataFields();
     void clearAllFields();     // stored, calculated and lookup fields; only while closed
-    bool appending() const { return appending_; }  // the insert under way is an append
     void dataChanged();        // the records changed under the cursor (range, index, refresh)
     void scrolled();           // the cursor moved without the base class knowing
     void setState(DsState s);

@@ -52,7 +52,7 @@ TEST(MemIndex, StaysInOrderThroughRandomWrites)
     quint32 live = 0;
     for (quint32 r = 1; r <= f.recordCount(); ++r)
         live += f.isDeleted(r) ? 0 : 1;
-    for (const QString tag : {QString("K"), QString("ND")}) {
+    for (const QString& tag : {QString("K"), QString("ND")}) {
         SCOPED_TRACE(tag.toStdString());
         MemIndex& ix = f.index(tag);
         ASSERT_EQ(ix.size(), live);
@@ -62,9 +62,11 @@ TEST(MemIndex, StaysInOrderThroughRandomWrites)
                 c = -c;
             ASSERT_TRUE(c < 0 || (c == 0 && ix.at(o - 1) < ix.at(o))) << "out of order at " << o;
         }
-        for (quint32 r = 1; r <= f.recordCount(); ++r)
-            if (!f.isDeleted(r))
+        for (quint32 r = 1; r <= f.recordCount(); ++r) {
+            if (!f.isDeleted(r)) {
                 ASSERT_LT(ix.ordinalOf(r), ix.size()) << "record " << r << " not found by its key";
+            }
+        }
         std::vector<quint32> before;
         for (quint32 o = 0; o < ix.size(); ++o)
             before.push_back(ix.at(o));

@@ -1,0 +1,182 @@
+#include "formsetup.h"
+
+#include "dbcheckbox.h"
+#include "dbcombobox.h"
+#include "dbedit.h"
+#include "dbgrid.h"
+#include "dblookupcombo.h"
+#include "dbmemo.h"
+#include "dbnavigator.h"
+#include "maskedit.h"
+
+#include "common/editmask.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
+
+namespace ui {
+
+void SetupFormControls(QWidget* form)
+{
+    if (!form)
+        return;
+    for (MaskEdit* edit : form->findChildren<MaskEdit*>()) {
+        if (qobject_cast<DbEdit*>(edit))
+            continue;   // data-aware edits take their field's mask
+        const int tag = edit->property(TagProperty).toInt();
+        if (tag == TagIbanEdit)
+            edit->setEditMask(common::EditMask::ibanMask());
+        else if (tag != TagKeepMask)
+            edit->setEditMask(common::EditMask::dateEditMask());
+    }
+}
+
+namespace {
+
+void setBase(QWidget* w, bool editable)
+{
+    QPalette p = w->palette();
+    const QPalette standard = QApplication::palette(w);
+    p.setColor(QPalette::Base, editable ? standard.color(QPalette::Base) : standard.color(QPalette::Button));
+    w->setPalette(p);
+}
+
+// One control by its kind; false when the kind is none of those switched.
+bool setupControl(QWidget* w, bool editable)
+{
+    if (auto* memo = qobject_cast<DbMemo*>(w)) {
+        memo->setReadOnly(!editable);
+        setBase(w, editable);
+        return true;
+    }
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+        memo->setReadOnly(!editable);
+        setBase(w, editable);
+        return true;
+    }
+    if (auto* memo = qobject_cast<QTextEdit*>(w)) {
+        memo->setReadOnly(!editable);
+        setBase(w, editable);
+        return true;
+    }
+    auto* line = qobject_cast<QLineEdit*>(w);
+    auto* spin = qobject_cast<QAbstractSpinBox*>(w);
+    if (line || (spin && !qobject_cast<QDateTimeEdit*>(w))) {
+        if (auto* db = qobject_cast<DbEdit*>(w))
+            db->setReadOnly(!editable);
+        else if (line)
+            line->setReadOnly(!editable);
+        else
+            spin->setReadOnly(!editable);
+        setBase(w, editable);
+        w->setEnabled(true);
+        w->setFocusPolicy(editable ? Qt::StrongFocus : Qt::ClickFocus);
+        w->setVisible(true);
+        return true;
+    }
+    if (auto* c = qobject_cast<DbCheckBox*>(w)) {
+        c->setReadOnly(!editable);
+        w->setEnabled(editable);
+        return true;
+    }
+    if (auto* c = qobject_cast<DbComboBox*>(w)) {
+        c->setReadOnly(!editable);
+        w->setEnabled(editable);
+        return true;
+    }
+    if (auto* c = qobject_cast<DbLookupCombo*>(w)) {
+        c->setReadOnly(!editable);
+        w->setEnabled(editable);
+        return true;
+    }
+    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QListView*>(w) || qobject_cast<QComboBox*>(w)) {
+        w->setEnabled(editable);
+        return true;
+    }
+    if (auto* grid = qobject_cast<QTableView*>(w)) {
+        if (!editable) {
+            if (auto* dbGrid = qobject_cast<DbGrid*>(grid))
+                dbGrid->setReadOnly(true);
+            else
+                grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        }
+        return true;
+    }
+    if (auto* nav = qobject_cast<DbNavigator*>(w)) {
+        if (!editable) {
+            for (auto b : {DbNavigator::Insert, DbNavigator::Delete, DbNavigator::Edit, DbNavigator::Post,
+                           DbNavigator::Cancel, DbNavigator::Refresh})
+                nav->setButtonVisible(b, false);
+        }
+        return true;
+    }
+    return false;
+}
+
+// The controls directly on a container, by what the container shows.
+QList<QWidget*> childControls(QWidget* container)
+{
+    QList<QWidget*> out;
+    if (auto* tabs = qobject_cast<QTabWidget*>(container)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            out << tabs->widget(i);
+    } else if (auto* stack = qobject_cast<QStackedWidget*>(container)) {
+        for (int i = 0; i < stack->count(); ++i)
+            out << stack->widget(i);
+    } else if (auto* split = qobject_cast<QSplitter*>(container)) {
+        for (int i = 0; i < split->count(); ++i)
+            out << split->widget(i);
+    } else if (auto* scroll = qobject_cast<QScrollArea*>(container)) {
+        if (scroll->widget())
+            out << scroll->widget();
+    } else {
+        for (QObject* o : container->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
+                out << w;
+    }
+    return out;
+}
+
+// Controls of other kinds (labels, date pickers, trees, sliders) are left alone, and so
+// are their insides.
+bool isContainer(const QWidget* w)
+{
+    if (qobject_cast<const QScrollArea*>(w))
+        return true;
+    for (const char* leaf : {"QAbstractScrollArea", "QAbstractSpinBox", "QAbstractButton", "QComboBox",
+                             "QLineEdit", "QLabel", "QAbstractSlider", "QProgressBar", "QTabBar"})
+        if (w->inherits(leaf))
+            return false;
+    return true;
+}
+
+void setupContainer(QWidget* container, bool editable)
+{
+    for (QWidget* w : childControls(container))
+        if (!setupControl(w, editable) && isContainer(w))
+            setupContainer(w, editable);   // a page, panel, group box, frame or picker field
+}
+
+}  // namespace
+
+void SetControlsEditable(QWidget* target, bool editable)
+{
+    if (!target)
+        return;
+    if (!setupControl(target, editable) && isContainer(target))
+        setupContainer(target, editable);
+}
+
+}  // namespace ui
