@@ -1,6 +1,8 @@
 // The table engine against SQLite on the same journal-like rows, each case as a pair in one
-// run: a full scan reading three fields, building an index tag, key look-ups, and appends
-// with three tags maintained. The ratios ours/SQLite are printed at the end.
+// run: a full scan reading three fields, building an index tag, key look-ups, appends with
+// three tags maintained, and three SQL statements (a GROUP BY, a join to the chart of
+// accounts, an UPDATE of a tenth of the rows in one transaction) that ours runs through the
+// virtual tables over the .DBF files. The ratios ours/SQLite are printed at the end.
 //
 // The reference is a SQLite file database beside the .DBF in the same temporary folder,
 // set up the way our engine works so that the comparison is like with like:
@@ -9,10 +11,18 @@
 //   temp_store=MEMORY                  our tags are sorted in memory;
 //   BINARY collation                   SQLite's cheapest; ours sorts by the Slovak collation.
 // Dates are stored in SQLite as Julian day numbers; both sides hand a QDate to the caller.
+// For the SQL statements SQLite keeps its BINARY texts and native tables: the cost of our
+// virtual tables and of the Slovak collation is part of what is measured. The chart's
+// account column has an index in SQLite, as a real schema has; ours has no tag on either
+// side and answers the join from an index the engine builds for the statement, kept while
+// the file is unchanged (the first iteration pays for it). The UPDATE runs in a transaction
+// on both sides, each with a rollback journal written before the data (see updateSqlite).
 // The data are generated once per run in a folder under /tmp that is removed at the end.
 
+#include "db/database.h"
 #include "db/dbffile.h"
 #include "db/memindex.h"
+#include "db/query.h"
 #include "db/table.h"
 
 #include <benchmark/benchmark.h>
@@ -39,6 +49,8 @@ namespace {
 constexpr int kRows = 1'000'000;
 constexpr int kAppendRows = 100'000;
 constexpr int kLookupKeys = 1 << 16;
+constexpr int kSyntets = 16;
+constexpr int kAnalyts = 625;   // 16 x 625 = 10,000 accounts in the chart
 
 // ---------------------------------------------------------------- rows
 
@@ -64,6 +76,7 @@ struct Row {
     int riadok = 0;
     QDate datum;
     QString syntet, analyt, stredisko, popis;
+    QString ucet;   // SYNTET+ANALYT: the key of the chart of accounts
     double ciastka = 0;
     QString mena;
     double kurz = 0;
@@ -78,14 +91,26 @@ const std::vector<db::FieldDef>& layout()
         {"SYNTET", 'C', 3, 0},   {"ANALYT", 'C', 6, 0},    {"STREDISKO", 'C', 6, 0},
         {"POPIS", 'C', 60, 0},   {"CIASTKA", 'N', 14, 2},  {"MENA", 'C', 3, 0},
         {"KURZ", 'N', 13, 6},    {"AKTIVNI", 'L', 1, 0},   {"ICO", 'C', 8, 0},
-        {"VARSYM", 'C', 10, 0},
+        {"VARSYM", 'C', 10, 0},  {"UCET", 'C', 9, 0},
     };
     return f;
 }
 
 constexpr const char* kSqlCreate =
     "CREATE TABLE %s(CISLOMR TEXT, RIADOK INTEGER, DATUM INTEGER, SYNTET TEXT, ANALYT TEXT,"
-    " STREDISKO TEXT, POPIS TEXT, CIASTKA REAL, MENA TEXT, KURZ REAL, AKTIVNI INTEGER, ICO TEXT, VARSYM TEXT)";
+    " STREDISKO TEXT, POPIS TEXT, CIASTKA REAL, MENA TEXT, KURZ REAL, AKTIVNI INTEGER, ICO TEXT, VARSYM TEXT,"
+    " UCET TEXT)";
+
+const char* const kAccounts[kSyntets] = {"311", "321", "343", "221", "211", "501", "504", "518",
+                                         "602", "604", "395", "012", "022", "112", "331", "336"};
+
+// Names of the synthetic accounts; an analytic account adds its number, so the names of one
+// synthetic account share a long prefix, as in a real chart.
+const char16_t* const kAccountNames[kSyntets] = {
+    u"Odberatelia", u"Dodávatelia", u"Daň z pridanej hodnoty", u"Bankové účty", u"Pokladnica",
+    u"Spotreba materiálu", u"Predaný tovar", u"Ostatné služby", u"Tržby za vlastné výkony",
+    u"Tržby z predaja tovaru", u"Vnútorné zúčtovanie", u"Samostatné hnuteľné veci",
+    u"Dopravné prostriedky", u"Materiál na sklade", u"Zamestnanci", u"Zúčtovanie s inštitúciami SZ a ZP"};
 
 // Journal lines: documents of several agendas interleaved, 1 to 8 lines each, numbered
 // upwards within their agenda; descriptions from a pool of Slovak words.
@@ -101,10 +126,9 @@ public:
         r.cislomr = doc_;
         r.riadok = ++line_;
         r.datum = date_;
-        static const char* const accounts[] = {"311", "321", "343", "221", "211", "501", "504", "518",
-                                               "602", "604", "395", "012", "022", "112", "331", "336"};
-        r.syntet = QString::fromLatin1(accounts[rng_.below(16)]);
-        r.analyt = QStringLiteral("%1").arg(rng_.below(1000) * 100, 6, 10, QLatin1Char('0'));
+        r.syntet = QString::fromLatin1(kAccounts[rng_.below(kSyntets)]);
+        r.analyt = QStringLiteral("%1").arg(rng_.below(kAnalyts) * 100, 6, 10, QLatin1Char('0'));
+        r.ucet = r.syntet + r.analyt;
         r.stredisko = QStringLiteral("ST%1").arg(rng_.below(40), 4, 10, QLatin1Char('0'));
         static const char16_t* const words[] = {
             u"Úhrada", u"faktúry", u"dobropis", u"záloha", u"nájomné", u"služby", u"tovar",
@@ -156,12 +180,12 @@ private:
 std::vector<db::Value> toValues(const Row& r)
 {
     return {r.cislomr, r.riadok, r.datum, r.syntet, r.analyt, r.stredisko, r.popis,
-            r.ciastka, r.mena, r.kurz, r.aktivni, r.ico, r.varsym};
+            r.ciastka, r.mena, r.kurz, r.aktivni, r.ico, r.varsym, r.ucet};
 }
 
 // A row with its texts already in UTF-8, as SQLite binds them.
 struct SqlRow {
-    std::string cislomr, syntet, analyt, stredisko, popis, mena, ico, varsym;
+    std::string cislomr, syntet, analyt, stredisko, popis, mena, ico, varsym, ucet;
     int riadok = 0;
     qint64 datum = 0;
     double ciastka = 0, kurz = 0;
@@ -172,8 +196,8 @@ SqlRow toSql(const Row& r)
 {
     return {r.cislomr.toStdString(), r.syntet.toStdString(), r.analyt.toStdString(),
             r.stredisko.toStdString(), r.popis.toStdString(), r.mena.toStdString(),
-            r.ico.toStdString(), r.varsym.toStdString(), r.riadok, r.datum.toJulianDay(),
-            r.ciastka, r.kurz, r.aktivni};
+            r.ico.toStdString(), r.varsym.toStdString(), r.ucet.toStdString(), r.riadok,
+            r.datum.toJulianDay(), r.ciastka, r.kurz, r.aktivni};
 }
 
 // ---------------------------------------------------------------- SQLite helpers
@@ -226,9 +250,10 @@ void bindRow(sqlite3_stmt* s, const SqlRow& r)
     sqlite3_bind_int(s, 11, r.aktivni ? 1 : 0);
     text(12, r.ico);
     text(13, r.varsym);
+    text(14, r.ucet);
 }
 
-constexpr const char* kSqlInsert = "INSERT INTO %s VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)";
+constexpr const char* kSqlInsert = "INSERT INTO %s VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
 
 // ---------------------------------------------------------------- the data of one run
 
@@ -241,6 +266,7 @@ struct BenchData {
     std::vector<std::string> lookupKeysUtf8;
     std::vector<std::vector<db::Value>> appendRows;
     std::vector<SqlRow> appendSqlRows;
+    std::unique_ptr<db::Database> database;   // the folder, for our SQL statements
 
     BenchData()
     {
@@ -254,6 +280,7 @@ struct BenchData {
 
     ~BenchData()
     {
+        database.reset();
         dbf.reset();
         if (sql)
             sqlite3_close(sql);
@@ -313,6 +340,37 @@ struct BenchData {
             appendRows.push_back(toValues(r));
             appendSqlRows.push_back(toSql(r));
         }
+        generateChart();
+        database = std::make_unique<db::Database>(nullptr, QString::fromStdString(dir.string()));
+        database->open();
+    }
+
+    // The chart of accounts: every SYNTET+ANALYT of the journal once, in account order.
+    void generateChart()
+    {
+        const QString path = QString::fromStdString((dir / "OSNOVA.DBF").string());
+        db::DbfFile::create(path, {{"UCET", 'C', 9, 0}, {"NAZOV", 'C', 40, 0}}, db::CodePage::Cp852);
+        auto chart = db::DbfFile::open(path);
+        exec(sql, "CREATE TABLE o(UCET TEXT, NAZOV TEXT)");
+        exec(sql, "BEGIN");
+        Statement ins(sql, "INSERT INTO o VALUES(?,?)");
+        std::string rec(size_t(chart->recordLength()), ' ');
+        for (int s = 0; s < kSyntets; ++s) {
+            for (int a = 0; a < kAnalyts; ++a) {
+                const QString analyt = QStringLiteral("%1").arg(a * 100, 6, 10, QLatin1Char('0'));
+                const QString ucet = QString::fromLatin1(kAccounts[s]) + analyt;
+                const QString nazov = QString::fromUtf16(kAccountNames[s]) + QLatin1Char(' ') + analyt;
+                chart->writeValue(rec.data(), 0, ucet);
+                chart->writeValue(rec.data(), 1, nazov);
+                chart->appendRecord(rec.data());
+                const std::string u = ucet.toStdString(), n = nazov.toStdString();
+                sqlite3_bind_text(ins, 1, u.data(), int(u.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(ins, 2, n.data(), int(n.size()), SQLITE_TRANSIENT);
+                ins.stepDone();
+            }
+        }
+        exec(sql, "COMMIT");
+        exec(sql, "CREATE INDEX o_ucet ON o(UCET)");
     }
 };
 
@@ -563,6 +621,123 @@ void appendSqlite(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kAppendRows);
 }
 
+// ---------------------------------------------------------------- 5. SQL statements
+
+// What a grouping query returned; both sides of a pair must agree.
+struct GroupSum {
+    qint64 groups = 0;
+    qint64 chars = 0;    // of the group keys
+    qint64 cents = 0;    // the sums, each rounded to cents
+    void add(qint64 keyChars, double sum)
+    {
+        ++groups;
+        chars += keyChars;
+        cents += std::llround(sum * 100);
+    }
+    bool operator==(const GroupSum&) const = default;
+};
+GroupSum g_groupOurs, g_groupSqlite, g_joinOurs, g_joinSqlite;
+qint64 g_updatedOurs = 0, g_updatedSqlite = 0;
+
+// %s is the journal, %s the chart.
+constexpr const char* kGroupSql = "SELECT SYNTET, SUM(CIASTKA) FROM %s GROUP BY SYNTET";
+constexpr const char* kJoinSql =
+    "SELECT o.NAZOV, SUM(d.CIASTKA) FROM %s d JOIN %s o ON o.UCET = d.UCET GROUP BY o.NAZOV";
+// A tenth of the rows are inactive. The statement is its own inverse, so every iteration
+// writes the same rows the same way.
+constexpr const char* kUpdateSql = "UPDATE %s SET KURZ = -KURZ WHERE NOT AKTIVNI";
+
+std::string sqlFor(const char* pattern, const char* journal, const char* chart = "")
+{
+    char buf[256];
+    std::snprintf(buf, sizeof buf, pattern, journal, chart);
+    return buf;
+}
+
+void groupingOurs(benchmark::State& state, const char* pattern, GroupSum& out)
+{
+    BenchData& d = data();
+    db::Query q(d.database.get(), QString::fromStdString(sqlFor(pattern, "DENNIK", "OSNOVA")));
+    for (auto _ : state) {
+        GroupSum sum;
+        q.open();
+        for (q.first(); !q.eof(); q.next())
+            sum.add(q.field(0).asString().size(), q.field(1).asFloat());
+        q.close();
+        out = sum;
+    }
+}
+
+void groupingSqlite(benchmark::State& state, const char* pattern, GroupSum& out)
+{
+    BenchData& d = data();
+    Statement q(d.sql, sqlFor(pattern, "t", "o").c_str());
+    for (auto _ : state) {
+        GroupSum sum;
+        while (sqlite3_step(q) == SQLITE_ROW) {
+            const QString key = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)),
+                                                  sqlite3_column_bytes(q, 0));
+            sum.add(key.size(), sqlite3_column_double(q, 1));
+        }
+        sqlite3_reset(q);
+        out = sum;
+    }
+}
+
+void groupOurs(benchmark::State& state) { groupingOurs(state, kGroupSql, g_groupOurs); }
+void groupSqlite(benchmark::State& state) { groupingSqlite(state, kGroupSql, g_groupSqlite); }
+
+void joinOurs(benchmark::State& state) { groupingOurs(state, kJoinSql, g_joinOurs); }
+
+void joinSqlite(benchmark::State& state)
+{
+    BenchData& d = data();
+    {
+        // The chart must be searched through its index, not scanned or indexed anew per run.
+        Statement plan(d.sql, ("EXPLAIN QUERY PLAN " + sqlFor(kJoinSql, "t", "o")).c_str());
+        bool indexed = false;
+        while (sqlite3_step(plan) == SQLITE_ROW)
+            indexed = indexed || std::strstr(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)), "o_ucet");
+        if (!indexed) {
+            state.SkipWithError("the join does not use the chart's index");
+            return;
+        }
+    }
+    groupingSqlite(state, kJoinSql, g_joinSqlite);
+}
+
+void updateOurs(benchmark::State& state)
+{
+    BenchData& d = data();
+    db::Query q(d.database.get(), QString::fromStdString(sqlFor(kUpdateSql, "DENNIK")));
+    for (auto _ : state) {
+        d.database->startTransaction();
+        g_updatedOurs = q.execSql();
+        d.database->commit();
+    }
+    state.SetItemsProcessed(state.iterations() * g_updatedOurs);
+}
+
+void updateSqlite(benchmark::State& state)
+{
+    BenchData& d = data();
+    // The guarantee of our transaction: a rollback journal written before the data, so that
+    // a killed process is undone; neither side syncs its journal. (Ours also syncs the table
+    // at commit, which SQLite here does not: the comparison is the stricter for us.)
+    exec(d.sql, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=OFF");
+    {
+        Statement q(d.sql, sqlFor(kUpdateSql, "t").c_str());
+        for (auto _ : state) {
+            exec(d.sql, "BEGIN");
+            q.stepDone();
+            g_updatedSqlite = sqlite3_changes(d.sql);
+            exec(d.sql, "COMMIT");
+        }
+    }
+    exec(d.sql, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF");
+    state.SetItemsProcessed(state.iterations() * g_updatedSqlite);
+}
+
 // ---------------------------------------------------------------- summary
 
 // Keeps the real time per iteration of every case for the ratios: the median when the run
@@ -602,6 +777,9 @@ const Pair kPairs[] = {
     {"build_index/POPIS", 1.0},
     {"find_key", 1.0},
     {"append_100k_3_tags", 1.0},
+    {"sql_group_by", 2.0},
+    {"sql_join_chart", 2.0},
+    {"sql_update_10pct", 2.0},
 };
 
 std::string humanTime(double s)
@@ -616,7 +794,7 @@ std::string humanTime(double s)
     return buf;
 }
 
-// False when the two scans did not read the same values.
+// False when the two sides of a pair did not read or write the same values.
 bool printSummary(const std::map<std::string, double>& seconds)
 {
     std::printf("\n%-22s %12s %12s %8s %8s\n", "case", "ours", "SQLite", "ratio", "target");
@@ -635,6 +813,24 @@ bool printSummary(const std::map<std::string, double>& seconds)
     if (g_scanOurs.rows && g_scanSqlite.rows && !(g_scanOurs == g_scanSqlite)) {
         std::printf("ERROR: the two scans read different values (rows %lld/%lld)\n",
                     (long long)g_scanOurs.rows, (long long)g_scanSqlite.rows);
+        return false;
+    }
+    const struct {
+        const char* name;
+        const GroupSum& ours;
+        const GroupSum& sqlite;
+    } groupings[] = {{"sql_group_by", g_groupOurs, g_groupSqlite}, {"sql_join_chart", g_joinOurs, g_joinSqlite}};
+    for (const auto& g : groupings) {
+        if (g.ours.groups && g.sqlite.groups && !(g.ours == g.sqlite)) {
+            std::printf("ERROR: %s returned different groups (%lld/%lld, cents %lld/%lld)\n", g.name,
+                        (long long)g.ours.groups, (long long)g.sqlite.groups, (long long)g.ours.cents,
+                        (long long)g.sqlite.cents);
+            return false;
+        }
+    }
+    if (g_updatedOurs && g_updatedSqlite && g_updatedOurs != g_updatedSqlite) {
+        std::printf("ERROR: the updates changed different numbers of rows (%lld/%lld)\n",
+                    (long long)g_updatedOurs, (long long)g_updatedSqlite);
         return false;
     }
     return true;
@@ -660,6 +856,13 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("find_key/sqlite", findSqlite)->Unit(kNanosecond)->UseRealTime();
     benchmark::RegisterBenchmark("append_100k_3_tags/ours", appendOurs)->Unit(kMillisecond)->UseRealTime()->Iterations(3);
     benchmark::RegisterBenchmark("append_100k_3_tags/sqlite", appendSqlite)->Unit(kMillisecond)->UseRealTime()->Iterations(3);
+    benchmark::RegisterBenchmark("sql_group_by/ours", groupOurs)->Unit(kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("sql_group_by/sqlite", groupSqlite)->Unit(kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("sql_join_chart/ours", joinOurs)->Unit(kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("sql_join_chart/sqlite", joinSqlite)->Unit(kMillisecond)->UseRealTime();
+    // An even count leaves the rows as they were.
+    benchmark::RegisterBenchmark("sql_update_10pct/ours", updateOurs)->Unit(kMillisecond)->UseRealTime()->Iterations(4);
+    benchmark::RegisterBenchmark("sql_update_10pct/sqlite", updateSqlite)->Unit(kMillisecond)->UseRealTime()->Iterations(4);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -1,5 +1,6 @@
 #include "db/collation.h"
 
+#include <algorithm>
 #include <array>
 
 namespace db {
@@ -192,6 +193,16 @@ int compareCollatedUtf8(const char* a, int na, const char* b, int nb)
     const auto* pb = reinterpret_cast<const unsigned char*>(b);
     const auto* ea = pa + na;
     const auto* eb = pb + nb;
+    // Equal bytes are equal characters: start at the character of the first difference
+    // (grouped names share long prefixes).
+    const int common = std::min(na, nb);
+    int same = 0;
+    while (same < common && pa[same] == pb[same])
+        ++same;
+    while (same > 0 && ((same < na && (pa[same] & 0xC0) == 0x80) || (same < nb && (pb[same] & 0xC0) == 0x80)))
+        --same;
+    pa += same;
+    pb += same;
     int tie = 0;  // the first difference of the characters themselves
     while (pa < ea && pb < eb) {
         const char16_t ca = nextUnit(pa, ea);

@@ -362,6 +362,25 @@ void DbfFile::bumpStamp()
     pwriteAll(h, sizeof h, 1);
     stamp_ += 1;
     ++localVersion_;
+    stampPending_ = false;
+}
+
+void DbfFile::beginWriteBatch()
+{
+    locks_->lockHeader();
+    ++batch_;
+}
+
+void DbfFile::endWriteBatch()
+{
+    if (batch_ == 0)
+        return;
+    struct Release {
+        LockFile& locks;
+        ~Release() { locks.unlockHeader(); }
+    } release{*locks_};
+    if (--batch_ == 0 && stampPending_)
+        bumpStamp();
 }
 
 void DbfFile::maintainIndexes(quint32 recno, const char* data)
@@ -388,7 +407,12 @@ void DbfFile::writeRecord(quint32 recno, const char* data)
         throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Záznam %1 neexistuje.").arg(recno), path_);
     pwriteAll(data, size_t(recordLength_), qint64(headerLength_) + qint64(recno - 1) * recordLength_);
     maintainIndexes(recno, data);
-    bumpStamp();
+    if (batch_ > 0) {
+        stampPending_ = true;
+        ++localVersion_;
+    } else {
+        bumpStamp();
+    }
 }
 
 quint32 DbfFile::appendRecord(const char* data, const std::function<void(quint32)>& beforeWrite)

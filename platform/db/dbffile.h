@@ -90,6 +90,12 @@ public:
     void dropAppended(quint32 countBefore);
     void setDeleted(quint32 recno, bool deleted);
     void flush();
+    // Around the writes of one SQL statement: the header lock is held from begin to end, and
+    // the change stamp that tells other processes of rewritten records is written once at
+    // the end instead of with each record (two lock calls and a header write per record
+    // otherwise). Appends still write the count and stamp at once. Nested calls count.
+    void beginWriteBatch();
+    void endWriteBatch();
 
     // Field values of a record buffer.
     Value readValue(const char* record, int field);
@@ -135,6 +141,8 @@ private:
     quint32 recordCount_ = 0;
     quint32 stamp_ = 0;
     quint64 localVersion_ = 0;
+    int batch_ = 0;               // open write batches (under the header lock)
+    bool stampPending_ = false;   // a record was rewritten in a batch since the last stamp
     char* map_ = nullptr;
     size_t mapSize_ = 0;
     size_t fileSize_ = 0;   // bytes of the file that may be read through the mapping

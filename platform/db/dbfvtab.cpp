@@ -29,6 +29,7 @@ struct Vtab : sqlite3_vtab {
     sqlite3* db = nullptr;
     std::shared_ptr<DbfFile> file;
     std::vector<std::string> utf8;  // scratch
+    bool batching = false;          // a statement is writing: the file's write batch is open
 };
 
 // Plans of xBestIndex, in idxNum; idxStr names the order ("t:<tag>" or "c:<field>").
@@ -36,6 +37,7 @@ enum Plan { Scan = 0, Equal = 1, Range = 2, Ordered = 3 };
 constexpr int HasLow = 16, HasHigh = 32, LowInclusive = 64, HighInclusive = 128;
 
 struct Cursor : sqlite3_vtab_cursor {
+    std::shared_ptr<DbfFile> file;  // the table's file when the statement started
     quint32 recno = 0;          // physical scans
     MemIndex* index = nullptr;  // index scans
     quint32 ord = 0, end = 0;
@@ -43,6 +45,9 @@ struct Cursor : sqlite3_vtab_cursor {
     std::string lowKey;         // equality: every entry must begin with it
     bool prefixCheck = false;
     bool eof = true;
+    // The index of the last plan: the inner table of a join is filtered once per outer row.
+    std::string planStr;
+    MemIndex* planIndex = nullptr;
 };
 
 Vtab* vt(sqlite3_vtab* v) { return static_cast<Vtab*>(v); }
@@ -111,8 +116,27 @@ int connect(sqlite3* db, void* aux, int argc, const char* const* argv, sqlite3_v
     return SQLITE_OK;
 }
 
+// Ends the write batch of the statement that wrote (see DbfFile::beginWriteBatch).
+int endBatch(sqlite3_vtab* v)
+{
+    Vtab* t = vt(v);
+    if (!t->batching)
+        return SQLITE_OK;
+    t->batching = false;
+    try {
+        t->file->endWriteBatch();
+    } catch (const DbError& e) {
+        setError(v, e);
+        return SQLITE_ERROR;
+    }
+    return SQLITE_OK;
+}
+
+int begin(sqlite3_vtab*) { return SQLITE_OK; }  // the batch opens with the first write
+
 int disconnect(sqlite3_vtab* v)
 {
+    endBatch(v);
     delete vt(v);
     return SQLITE_OK;
 }
@@ -239,9 +263,21 @@ int bestIndex(sqlite3_vtab* v, sqlite3_index_info* info)
     return SQLITE_OK;
 }
 
-int open(sqlite3_vtab*, sqlite3_vtab_cursor** out)
+int open(sqlite3_vtab* v, sqlite3_vtab_cursor** out)
 {
-    *out = new Cursor();
+    Vtab* t = vt(v);
+    try {
+        // Once a statement (a join filters its inner table once per outer row): a table
+        // replaced by maintenance elsewhere is read anew.
+        if (t->file->replaced())
+            t->file = DbfFile::open(t->file->path());
+    } catch (const DbError& e) {
+        setError(v, e);
+        return SQLITE_ERROR;
+    }
+    auto* c = new Cursor();
+    c->file = t->file;
+    *out = c;
     return SQLITE_OK;
 }
 
@@ -287,12 +323,8 @@ void settleIndex(Cursor* c)
 int filter(sqlite3_vtab_cursor* vc, int idxNum, const char* idxStr, int argc, sqlite3_value** argv)
 {
     Cursor* c = cur(vc);
-    Vtab* t = vt(vc->pVtab);
     try {
-        // Once a statement: a table replaced by maintenance elsewhere is read anew.
-        if (t->file->replaced())
-            t->file = DbfFile::open(t->file->path());
-        DbfFile& f = *t->file;
+        DbfFile& f = *c->file;
         f.sync();
         const int plan = idxNum & 15;
         c->index = nullptr;
@@ -302,11 +334,17 @@ int filter(sqlite3_vtab_cursor* vc, int idxNum, const char* idxStr, int argc, sq
             skipDeleted(c, f);
             return SQLITE_OK;
         }
-        const QString which = QString::fromUtf8(idxStr + 2);
-        if (idxStr[0] == 't')
-            c->index = &f.index(which);
-        else
-            c->index = &f.adHocIndex({KeyPart{f.field(which.toInt()).name}});
+        if (c->planIndex && !c->planIndex->stale && c->planStr == idxStr) {
+            c->index = c->planIndex;
+        } else {
+            const QString which = QString::fromUtf8(idxStr + 2);
+            if (idxStr[0] == 't')
+                c->index = &f.index(which);
+            else
+                c->index = &f.adHocIndex({KeyPart{f.field(which.toInt()).name}});
+            c->planStr = idxStr;
+            c->planIndex = c->index;
+        }
         MemIndex& idx = *c->index;
         c->version = idx.version();
         c->ord = 0;
@@ -316,14 +354,12 @@ int filter(sqlite3_vtab_cursor* vc, int idxNum, const char* idxStr, int argc, sq
                 c->eof = true;  // nothing equals null
                 return SQLITE_OK;
             }
-            std::vector<Value> key{fromSqlite(argv[0])};
             // Only the first key part is matched, so the end mark of a text part stays.
-            std::string k;
-            {
-                const std::string full = idx.encoder().encodeValues(key);
-                k = full;
-            }
-            c->lowKey = k;
+            std::string& k = c->lowKey;
+            if (sqlite3_value_type(argv[0]) != SQLITE_TEXT
+                || !idx.encoder().encodeFirstText(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])),
+                                                  sqlite3_value_bytes(argv[0]), k))
+                k = idx.encoder().encodeValues({fromSqlite(argv[0])});
             c->prefixCheck = true;
             c->ord = idx.lowerBound(k, 0);
         } else if (plan == Range) {
@@ -349,7 +385,7 @@ int filter(sqlite3_vtab_cursor* vc, int idxNum, const char* idxStr, int argc, sq
 int next(sqlite3_vtab_cursor* vc)
 {
     Cursor* c = cur(vc);
-    DbfFile& f = *vt(vc->pVtab)->file;
+    DbfFile& f = *c->file;
     if (!c->index) {
         ++c->recno;
         skipDeleted(c, f);
@@ -372,9 +408,12 @@ int eof(sqlite3_vtab_cursor* vc) { return cur(vc)->eof ? 1 : 0; }
 
 int column(sqlite3_vtab_cursor* vc, sqlite3_context* ctx, int i)
 {
+    // An UPDATE reads the columns it does not set only to hand them back: left without a
+    // result they reach update() marked unchanged, and are neither decoded nor written.
+    if (sqlite3_vtab_nochange(ctx))
+        return SQLITE_OK;
     Cursor* c = cur(vc);
-    Vtab* t = vt(vc->pVtab);
-    DbfFile& f = *t->file;
+    DbfFile& f = *c->file;
     const char* rec = f.record(c->recno);
     if (!rec) {
         sqlite3_result_null(ctx);
@@ -454,6 +493,10 @@ int update(sqlite3_vtab* v, int argc, sqlite3_value** argv, sqlite3_int64* rowid
     const void* owner = tx ? tx->lockOwner() : static_cast<const void*>(t);
     quint32 locked = 0;
     try {
+        if (!t->batching) {
+            f.beginWriteBatch();
+            t->batching = true;
+        }
         f.sync();
         auto lock = [&](quint32 r) {
             if (tx && tx->holdsLock(f, r))
@@ -537,6 +580,11 @@ sqlite3_module dbfModule()
     m.xColumn = column;
     m.xRowid = rowid;
     m.xUpdate = update;
+    // SQLite ends every writing statement (or transaction) with xCommit or xRollback, and
+    // calls them only on tables that have xBegin.
+    m.xBegin = begin;
+    m.xCommit = endBatch;
+    m.xRollback = endBatch;
     return m;
 }
 

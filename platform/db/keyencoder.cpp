@@ -123,6 +123,41 @@ void KeyEncoder::encodeValue(const Part& p, const Value& v, std::string& out, bo
     }
 }
 
+bool KeyEncoder::encodeFirstText(const char* utf8, int size, std::string& out) const
+{
+    if (parts_.empty() || !isTextType(parts_[0].type))
+        return false;
+    const Part& p = parts_[0];
+    // As encodeValue: trailing blanks go, then the text is cut to the part's characters.
+    const int limit = p.def.transform == KeyPart::Transform::Substr ? p.def.width : p.width;
+    const auto* u = reinterpret_cast<const unsigned char*>(utf8);
+    while (size > 0 && u[size - 1] == ' ')
+        --size;
+    out.clear();
+    auto cont = [&](int i) { return i < size && (u[i] & 0xC0) == 0x80; };
+    for (int i = 0, chars = 0; i < size && chars < limit; ++chars) {
+        const unsigned c = u[i];
+        char16_t ch;
+        if (c < 0x80) {
+            ch = char16_t(c);
+            i += 1;
+        } else if (c >= 0xC2 && c < 0xE0 && cont(i + 1)) {
+            ch = char16_t(((c & 0x1F) << 6) | (u[i + 1] & 0x3F));
+            i += 2;
+        } else if ((c & 0xF0) == 0xE0 && cont(i + 1) && cont(i + 2)) {
+            ch = char16_t(((c & 0x0F) << 12) | ((u[i + 1] & 0x3F) << 6) | (u[i + 2] & 0x3F));
+            if (ch < 0x800 || (ch >= 0xD800 && ch < 0xE000))
+                return false;  // overlong, or a surrogate
+            i += 3;
+        } else {
+            return false;
+        }
+        out.push_back(char(collationRank(QChar(ch))));
+    }
+    out.push_back('\0');
+    return true;
+}
+
 std::string KeyEncoder::encodeValues(const std::vector<Value>& values, bool partialText) const
 {
     std::string out;

@@ -35,6 +35,10 @@ public:
     // partialText the last value, when it is a text, is encoded without its end mark, so
     // it matches every key that begins with it.
     std::string encodeValues(const std::vector<Value>& values, bool partialText = false) const;
+    // The key of one value of the first part, a text, straight from its UTF-8 bytes (a join
+    // looks up one per outer row). False, out undefined, when the first part is no text or
+    // the bytes hold a character beyond the basic plane or a malformed sequence.
+    bool encodeFirstText(const char* utf8, int size, std::string& out) const;
 
 private:
     void encodeValue(const Part& p, const Value& v, std::string& out, bool open) const;

@@ -106,13 +106,13 @@ LockFile::~LockFile()
     ::close(fd_);
 }
 
-bool LockFile::setLock(qint64 offset, Held kind, bool wait)
+bool LockFile::setLock(qint64 offset, Held kind, bool wait, qint64 length)
 {
     struct flock fl {};
     fl.l_type = kind == Held::Exclusive ? F_WRLCK : F_RDLCK;
     fl.l_whence = SEEK_SET;
     fl.l_start = offset;
-    fl.l_len = 1;
+    fl.l_len = length;
     for (;;) {
         if (::fcntl(fd_, wait ? F_OFD_SETLKW : F_OFD_SETLK, &fl) == 0)
             return true;
@@ -127,11 +127,16 @@ bool LockFile::setLock(qint64 offset, Held kind, bool wait)
 
 void LockFile::unlockByte(qint64 offset)
 {
+    unlockRange(offset, offset);
+}
+
+void LockFile::unlockRange(qint64 from, qint64 to)
+{
     struct flock fl {};
     fl.l_type = F_UNLCK;
     fl.l_whence = SEEK_SET;
-    fl.l_start = offset;
-    fl.l_len = 1;
+    fl.l_start = from;
+    fl.l_len = to - from + 1;
     // Unlocking a valid descriptor cannot fail in a way a caller could act on.
     while (::fcntl(fd_, F_OFD_SETLK, &fl) != 0 && errno == EINTR) {
     }
@@ -167,6 +172,14 @@ static void checkRecno(quint32 recno, const QString& path)
         throw DbError(ErrorCode::InvalidOperation, QStringLiteral("Neplatné číslo záznamu %1.").arg(recno), path);
 }
 
+const void* LockFile::spanOwner(quint32 recno) const
+{
+    for (const auto& [owner, span] : spans_)
+        if (recno >= span.first && recno <= span.last)
+            return owner;
+    return nullptr;
+}
+
 bool LockFile::tryLockRecord(quint32 recno, const void* owner)
 {
     checkRecno(recno, path_);
@@ -174,6 +187,8 @@ bool LockFile::tryLockRecord(quint32 recno, const void* owner)
     const auto it = records_.find(recno);
     if (it != records_.end())
         return it->second == owner;
+    if (const void* holder = spanOwner(recno))
+        return holder == owner;
     requireWritable("záznam");
     if (!setLock(RecordLockBase - recno, Held::Exclusive, false))
         return false;
@@ -194,6 +209,10 @@ void LockFile::unlockRecord(quint32 recno, const void* owner)
 void LockFile::unlockAllRecords(const void* owner)
 {
     std::lock_guard guard(mutex_);
+    if (const auto s = spans_.find(owner); s != spans_.end()) {
+        unlockRange(RecordLockBase - s->second.last, RecordLockBase - s->second.first);
+        spans_.erase(s);
+    }
     for (auto it = records_.begin(); it != records_.end();) {
         if (it->second == owner) {
             unlockByte(RecordLockBase - it->first);
@@ -208,7 +227,7 @@ bool LockFile::isRecordLocked(quint32 recno) const
 {
     checkRecno(recno, path_);
     std::lock_guard guard(mutex_);
-    if (records_.count(recno))
+    if (records_.count(recno) || spanOwner(recno))
         return true;
     return lockedElsewhere(RecordLockBase - recno, Held::Exclusive);
 }
@@ -217,7 +236,52 @@ bool LockFile::holdsRecord(quint32 recno, const void* owner) const
 {
     std::lock_guard guard(mutex_);
     const auto it = records_.find(recno);
-    return it != records_.end() && it->second == owner;
+    if (it != records_.end())
+        return it->second == owner;
+    return spanOwner(recno) == owner && owner;
+}
+
+bool LockFile::tryLockRecordSpan(quint32 first, quint32 last, const void* owner)
+{
+    checkRecno(first, path_);
+    checkRecno(last, path_);
+    if (first > last)
+        return false;
+    std::lock_guard guard(mutex_);
+    // Another owner of this process would lose its kernel lock when the span goes.
+    for (auto it = records_.lower_bound(first); it != records_.end() && it->first <= last; ++it)
+        if (it->second != owner)
+            return false;
+    for (const auto& [other, span] : spans_)
+        if (other != owner && span.first <= last && first <= span.last)
+            return false;
+    requireWritable("záznam");
+    if (!setLock(RecordLockBase - last, Held::Exclusive, false, last - first + 1))
+        return false;
+    auto& span = spans_[owner];
+    const Span old = span;
+    span = {first, last};
+    if (old.last && (old.first < first || old.last > last)) {
+        // Parts of the old span the new one leaves out are released.
+        if (old.first < first)
+            unlockRange(RecordLockBase - std::min(old.last, first - 1), RecordLockBase - old.first);
+        if (old.last > last)
+            unlockRange(RecordLockBase - old.last, RecordLockBase - std::max(old.first, last + 1));
+    }
+    // The owner's records inside are the span's now: the kernel merged their locks into it.
+    for (auto it = records_.lower_bound(first); it != records_.end() && it->first <= last;)
+        it = records_.erase(it);
+    return true;
+}
+
+void LockFile::unlockRecordSpan(const void* owner)
+{
+    std::lock_guard guard(mutex_);
+    const auto s = spans_.find(owner);
+    if (s == spans_.end())
+        return;
+    unlockRange(RecordLockBase - s->second.last, RecordLockBase - s->second.first);
+    spans_.erase(s);
 }
 
 // ---- header lock

@@ -62,6 +62,16 @@ public:
     bool isRecordLocked(quint32 recno) const;
     bool holdsRecord(quint32 recno, const void* owner) const;
 
+    // Every record from first to last as one lock of the owner, taken in one step: each
+    // record lock the kernel holds on a file lengthens every later lock call on it, so a
+    // holder of thousands of records takes them as a span instead (see Transaction). Its
+    // records locked before are merged into it; locking a record inside it is then free,
+    // and unlocking one leaves it locked until the span goes. Refused when another owner,
+    // here or in another process, holds a record of it. Replaces the owner's earlier span.
+    bool tryLockRecordSpan(quint32 first, quint32 last, const void* owner);
+    // Releases the owner's span with every record inside it.
+    void unlockRecordSpan(const void* owner);
+
     // The header/append lock: blocking, for short critical sections (append, change
     // stamp). Re-entrant and counted within the calling thread; other threads wait.
     void lockHeader();
@@ -91,8 +101,9 @@ private:
     LockFile(int fd, bool readOnly, dev_t dev, ino_t ino, const QString& path);
 
     // Returns false when another description holds a conflicting lock; throws on other errors.
-    bool setLock(qint64 offset, Held kind, bool wait);
+    bool setLock(qint64 offset, Held kind, bool wait, qint64 length = 1);
     void unlockByte(qint64 offset);
+    void unlockRange(qint64 from, qint64 to);   // both bytes included
     bool lockedElsewhere(qint64 offset, Held kind) const;
     void requireWritable(const char* what) const;
 
@@ -102,8 +113,15 @@ private:
     ino_t ino_ = 0;
     QString path_;
 
+    struct Span {
+        quint32 first, last;
+    };
+    // The owner of the span that covers the record, or null.
+    const void* spanOwner(quint32 recno) const;
+
     mutable std::mutex mutex_;                  // guards the maps and counts below
-    std::map<quint32, const void*> records_;
+    std::map<quint32, const void*> records_;    // outside the holder's own span
+    std::map<const void*, Span> spans_;
     int tableReads_ = 0;
     int tableWrites_ = 0;
     std::map<const void*, Held> openers_;

@@ -56,12 +56,14 @@ Transaction::FileUndo& Transaction::undoFor(DbfFile& file)
             return u;
     FileUndo u;
     u.file = DbfFile::open(file.path());  // the process's shared object: keeps it alive until the end
+    u.journalName = QDir(folder_).relativeFilePath(file.path()).toUtf8();
     u.countBefore = file.recordCount();
+    u.nextEveryTry = lockSpanThreshold;
     files_.push_back(std::move(u));
     return files_.back();
 }
 
-void Transaction::journal(char kind, const DbfFile& file, quint32 number, const std::string& bytes)
+void Transaction::journal(char kind, const FileUndo& u, quint32 number, std::string_view bytes)
 {
     if (journalFd_ < 0) {
         QDir().mkpath(folder_);
@@ -77,7 +79,7 @@ void Transaction::journal(char kind, const DbfFile& file, quint32 number, const 
     }
     std::string e;
     e.push_back(kind);
-    const QByteArray rel = QDir(folder_).relativeFilePath(file.path()).toUtf8();
+    const QByteArray& rel = u.journalName;
     putU16(e, quint16(rel.size()));
     e.append(rel.constData(), size_t(rel.size()));
     putU32(e, number);
@@ -98,35 +100,42 @@ void Transaction::journal(char kind, const DbfFile& file, quint32 number, const 
 void Transaction::saveImage(DbfFile& file, quint32 recno)
 {
     FileUndo& u = undoFor(file);
-    if (u.images.count(recno) || recno > u.countBefore)
-        return;  // kept already, or appended by us (rollback removes it)
+    if (recno > u.countBefore || (!u.kept.empty() && u.kept[recno]))
+        return;  // appended by us (rollback removes it), or kept already
     const char* r = file.record(recno);
     if (!r)
         return;
-    std::string image(r, size_t(file.recordLength()));
-    journal('U', file, recno, image);
-    u.images.emplace(recno, std::move(image));
+    const std::string_view image(r, size_t(file.recordLength()));
+    journal('U', u, recno, image);
+    if (u.kept.empty())
+        u.kept.resize(size_t(u.countBefore) + 1);
+    u.kept[recno] = true;
+    u.imageRecnos.push_back(recno);
+    u.images.append(image);
 }
 
 void Transaction::noteAppend(DbfFile& file, quint32 recno)
 {
     FileUndo& u = undoFor(file);
-    journal('A', file, recno);
+    journal('A', u, recno);
     u.appended.push_back(recno);
 }
 
 void Transaction::holdLock(DbfFile& file, quint32 recno)
 {
     FileUndo& u = undoFor(file);
-    if (std::find(u.locks.begin(), u.locks.end(), recno) == u.locks.end())
-        u.locks.push_back(recno);
+    if (!u.locks.insert(recno).second || u.everyRecord || u.locks.size() < u.nextEveryTry)
+        return;
+    u.everyRecord = file.locks().tryLockRecordSpan(1, quint32(LockFile::RecordLockBase - 1), this);
+    // Refused while another owner holds a record: tried again after as many more.
+    u.nextEveryTry = u.locks.size() + lockSpanThreshold;
 }
 
 bool Transaction::holdsLock(const DbfFile& file, quint32 recno) const
 {
     for (const FileUndo& u : files_)
         if (u.file.get() == &file)
-            return std::find(u.locks.begin(), u.locks.end(), recno) != u.locks.end();
+            return u.locks.count(recno) != 0;
     return false;
 }
 
@@ -140,9 +149,13 @@ int Transaction::lockCount() const
 
 void Transaction::finish()
 {
-    for (FileUndo& u : files_)
-        for (quint32 r : u.locks)
-            u.file->locks().unlockRecord(r, this);
+    for (FileUndo& u : files_) {
+        // Highest record first: its lock byte is the lowest, the first the kernel finds.
+        for (auto it = u.locks.rbegin(); it != u.locks.rend(); ++it)
+            u.file->locks().unlockRecord(*it, this);
+        if (u.everyRecord)
+            u.file->locks().unlockRecordSpan(this);
+    }
     files_.clear();
     if (journalFd_ >= 0) {
         ::close(journalFd_);
@@ -171,8 +184,9 @@ void Transaction::rollback()
     for (auto it = files_.rbegin(); it != files_.rend(); ++it) {
         FileUndo& u = *it;
         u.file->sync();
-        for (const auto& [recno, image] : u.images)
-            u.file->writeRecord(recno, image.data());
+        const size_t length = size_t(u.file->recordLength());
+        for (size_t i = 0; i < u.imageRecnos.size(); ++i)
+            u.file->writeRecord(u.imageRecnos[i], u.images.data() + i * length);
         for (quint32 r : u.appended)
             if (!u.file->isDeleted(r))
                 u.file->setDeleted(r, true);

@@ -5,9 +5,12 @@
 // in the middle leaves a journal from which the next opener restores the committed state.
 
 #include <QString>
+#include <QByteArray>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace db {
@@ -30,8 +33,12 @@ public:
     // A record appended by the transaction; called under the file's header lock, before
     // the record is written.
     void noteAppend(DbfFile& file, quint32 recno);
-    // A record lock taken on behalf of the transaction; released at its end.
+    // A record lock taken on behalf of the transaction; released at its end. Once the
+    // transaction holds lockSpanThreshold records of a file it holds all of them as one lock
+    // (when no other owner has one locked): the kernel walks every lock held on a file at
+    // each lock call, so thousands of single locks would make each further lock slower.
     void holdLock(DbfFile& file, quint32 recno);
+    static constexpr size_t lockSpanThreshold = 1000;
     bool holdsLock(const DbfFile& file, quint32 recno) const;
     int lockCount() const;
 
@@ -46,13 +53,20 @@ public:
 private:
     struct FileUndo {
         std::shared_ptr<DbfFile> file;
+        QByteArray journalName;   // the table's path relative to the journal's folder
         quint32 countBefore = 0;
         std::vector<quint32> appended;
-        std::map<quint32, std::string> images;
-        std::vector<quint32> locks;
+        // The images before the first change, one record length each, in the order kept;
+        // flat, as a bulk change keeps a hundred thousand of them.
+        std::vector<bool> kept;             // by record number, up to countBefore
+        std::vector<quint32> imageRecnos;
+        std::string images;
+        std::set<quint32> locks;
+        bool everyRecord = false;   // the locks became one lock of every record
+        size_t nextEveryTry = 0;
     };
     FileUndo& undoFor(DbfFile& file);
-    void journal(char kind, const DbfFile& file, quint32 number, const std::string& bytes = {});
+    void journal(char kind, const FileUndo& u, quint32 number, std::string_view bytes = {});
     void finish();
 
     QString folder_;

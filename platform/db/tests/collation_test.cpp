@@ -1,6 +1,7 @@
 #include "db/codec.h"
 #include "db/collation.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -146,6 +147,26 @@ TEST(Collation, SameRankAndSeparateLetters)
     }
     EXPECT_EQ(collationKey(u"Čačo"), collationKey(u"čÁČO"));
     EXPECT_EQ(compareCollated(u"Čačo", u"Čačo"), 0);
+}
+
+// The SQL collation on UTF-8 orders as compareCollated, also when two texts share a prefix
+// that ends inside a character.
+TEST(Collation, Utf8ComparisonAgreesWithTheTextOne)
+{
+    const QStringList texts = {
+        "", "a", "Ab", "ábc", "Äz", "Čaj", "čaj", "Čak", "Ćaa", "éa", "èa", "ěa", "Účet 311 000100",
+        "Účet 311 000200", "Účet 311 00010", "Účet 311 000100 ", "Žltý kôň", "Žltý koň", "Žltý kôň€",
+        "Žltý kôň¤", "Ж", "Жa", "ЖЖ", "Ѐ",
+    };
+    auto sign = [](int c) { return c < 0 ? -1 : c > 0 ? 1 : 0; };
+    for (const QString& a : texts) {
+        for (const QString& b : texts) {
+            const QByteArray ua = a.toUtf8(), ub = b.toUtf8();
+            EXPECT_EQ(sign(compareCollatedUtf8(ua.constData(), int(ua.size()), ub.constData(), int(ub.size()))),
+                      sign(compareCollated(a, b)))
+                << a.toStdString() << " / " << b.toStdString();
+        }
+    }
 }
 
 TEST(Collation, KeysKeepLengthAndPrefixesAndAvoidZeroBytes)

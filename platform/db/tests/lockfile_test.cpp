@@ -80,6 +80,36 @@ TEST(LockFile, RecordLocksBetweenProcesses)
     EXPECT_TRUE(f->tryLockRecord(7, &me));   // the peer ended: its lock went with it
 }
 
+TEST(LockFile, RecordSpanIsOneLockOverManyRecords)
+{
+    testsupport::TempFolder dir;
+    const QString path = dir.write(QStringLiteral("t.dbf"), QByteArray(40, '\0'));
+    const auto f = LockFile::acquire(path);
+    const int a = 0, b = 0;
+    auto peerAsks = [&](int recno) { return PeerProcess::ask({QStringLiteral("record"), path, QString::number(recno)}); };
+
+    ASSERT_TRUE(f->tryLockRecord(12, &a));
+    ASSERT_TRUE(f->tryLockRecord(21, &b));
+    ASSERT_TRUE(f->tryLockRecord(25, &b));
+    EXPECT_FALSE(f->tryLockRecordSpan(20, 30, &a));   // b holds records of it
+    ASSERT_TRUE(f->tryLockRecordSpan(10, 20, &a));
+    EXPECT_TRUE(f->tryLockRecord(15, &a));
+    EXPECT_FALSE(f->tryLockRecord(15, &b));
+    EXPECT_TRUE(f->holdsRecord(11, &a));
+    EXPECT_TRUE(f->isRecordLocked(11));
+    EXPECT_EQ(peerAsks(20), QStringLiteral("refused"));
+    EXPECT_EQ(peerAsks(22), QStringLiteral("locked"));
+
+    f->unlockRecord(12, &a);   // a record locked before the span goes with the span
+    EXPECT_EQ(peerAsks(12), QStringLiteral("refused"));
+    f->unlockRecordSpan(&a);
+    EXPECT_FALSE(f->isRecordLocked(15));
+    EXPECT_EQ(peerAsks(12), QStringLiteral("locked"));
+    EXPECT_EQ(peerAsks(15), QStringLiteral("locked"));
+    EXPECT_EQ(peerAsks(21), QStringLiteral("refused"));   // b's lock next to the span stays
+    EXPECT_TRUE(f->holdsRecord(21, &b));
+}
+
 TEST(LockFile, OpenByteSharedAndExclusive)
 {
     testsupport::TempFolder dir;

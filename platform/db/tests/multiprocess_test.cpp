@@ -118,6 +118,12 @@ TEST(MultiProcess, SqlRespectsTheOtherProcessesLocksAndAppends)
         sum.open();
         EXPECT_DOUBLE_EQ(sum.field(0).asFloat(), 5.0);  // no row was changed
     }
+    // A statement holds the header only while it writes, and announces its writes when done.
+    const auto stamp = [&] { return dir.read("POHYBY.DBF").mid(DbfFile::OffChangeStamp, 4); };
+    const QByteArray before = stamp();
+    EXPECT_EQ(Query(&database, "UPDATE POHYBY SET SUMA = 1").execSql(), 5);
+    EXPECT_NE(stamp(), before);
+    EXPECT_EQ(dbtest::PeerProcess::ask({"header", path}), "locked");
     // While the peer appends, every query sees whole records only.
     dbtest::PeerProcess appender({"appendmany", path, "3000"});
     ASSERT_EQ(appender.reply(), "started");

@@ -1,7 +1,9 @@
 #include "db/database.h"
 #include "db/dberror.h"
 #include "db/dbffile.h"
+#include "db/query.h"
 #include "db/table.h"
+#include "db/transaction.h"
 #include "peer/peerprocess.h"
 #include "tests/support/tempfolder.h"
 
@@ -96,6 +98,36 @@ TEST_F(TransactionTest, CommitKeepsTheChangesAndDropsTheJournal)
     EXPECT_DOUBLE_EQ(t.fieldByName("SUMA").asFloat(), 10.0);
     EXPECT_FALSE(t.isRecordLocked(1));
     EXPECT_THROW(database.commit(), DbError);
+}
+
+TEST_F(TransactionTest, ABulkChangeHoldsEveryRecordUntilItEnds)
+{
+    DbfFile::create(dir.file("BULK.DBF"), {{"N", 'N', 6, 0}}, CodePage::Cp852);
+    const QString path = dir.file("BULK.DBF");
+    {
+        Table t(&database, "BULK");
+        t.open();
+        for (int i = 1; i <= 1500; ++i)
+            t.appendRecord({i});
+    }
+    auto peerAsks = [&](int recno) { return dbtest::PeerProcess::ask({"record", path, QString::number(recno)}); };
+    ASSERT_GT(1200u, Transaction::lockSpanThreshold);
+    {
+        // While another user holds a record the locks stay single.
+        dbtest::PeerProcess holder({"record", path, "1500"});
+        ASSERT_EQ(holder.reply(), "locked");
+        database.startTransaction();
+        EXPECT_EQ(Query(&database, "UPDATE BULK SET N = -N WHERE N <= 1200").execSql(), 1200);
+        EXPECT_EQ(peerAsks(1200), "refused");
+        EXPECT_EQ(peerAsks(1300), "locked");
+        database.commit();
+    }
+    database.startTransaction();
+    EXPECT_EQ(Query(&database, "UPDATE BULK SET N = -N WHERE N < 0").execSql(), 1200);
+    EXPECT_EQ(peerAsks(1300), "refused");   // one lock of every record
+    database.commit();
+    EXPECT_EQ(peerAsks(1), "locked");
+    EXPECT_EQ(peerAsks(1300), "locked");
 }
 
 TEST_F(TransactionTest, KilledProcessLeavesNothingHalfWritten)
