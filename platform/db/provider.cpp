@@ -351,6 +351,10 @@ int Provider::applyUpdates(MemDataset& from, int maxErrors)
         db->startTransaction();
     std::vector<qint64> written;
     auto merge = [&] {
+        if (!own && deferMerge) {
+            deferred_.insert(deferred_.end(), written.begin(), written.end());
+            return;
+        }
         for (qint64 id : written)
             from.mergeRow(id);
     };

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -71,12 +72,20 @@ public:
     // Without changes nothing is opened and no transaction is started.
     int applyUpdates(MemDataset& from, int maxErrors);
 
+    // Inside a transaction the caller owns, rows written are merged into the change log at
+    // once, as the old client datasets did; with deferMerge they stay in the log and are
+    // handed over by takeWrittenRows, so the caller merges them only after its commit (a
+    // rollback then leaves every change in the log).
+    bool deferMerge = false;
+    std::vector<qint64> takeWrittenRows() { return std::exchange(deferred_, {}); }
+
     Database* database() const;           // the source's
     QString updateTableName() const;      // the table written to; empty when none can be told
     // Position of a field in the values of the delta being applied; for the hooks.
     int fieldIndex(const QString& fieldName) const;
 
 private:
+    std::vector<qint64> deferred_;
     struct Resolver;
     bool resolve(Resolver& r, MemDataset& from, DeltaRecord& d, int maxErrors, int& errors, std::vector<qint64>& written);
     void writeRecord(Resolver& r, DeltaRecord& d, UpdateKind kind, UpdateMode mode, bool& wrote);

@@ -271,6 +271,21 @@ void Query::doOpen()
         int size = 0;
         if (type == FieldType::String) {
             size = 1;
+            // A column of a table keeps the table's width, so rows can be added to the result.
+            const char* table = sqlite3_column_table_name(s.st, i);
+            const char* column = sqlite3_column_origin_name(s.st, i);
+            if (table && column) {
+                const QString path = host.attachedPath(QString::fromUtf8(table));
+                if (!path.isEmpty()) {
+                    try {
+                        const auto file = DbfFile::open(path);
+                        const int fi = file->fieldIndex(QString::fromUtf8(column));
+                        if (fi >= 0 && file->field(fi).type == 'C')
+                            size = file->field(fi).width;
+                    } catch (const DbError&) {
+                    }
+                }
+            }
             for (const auto& r : rows)
                 size = std::max<int>(size, int(r[size_t(i)].toString().size()));
         }

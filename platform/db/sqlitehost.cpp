@@ -171,6 +171,7 @@ void SqliteHost::attachTable(const QString& sqlName, const QString& path)
         throwDbError(ErrorCode::TableNotFound, msg, path);
     }
     attached_ << sqlName;
+    paths_.insert(sqlName, path);
 }
 
 void SqliteHost::detachAll()
@@ -182,6 +183,7 @@ void SqliteHost::detachAll()
         sqlite3_exec(db_, ddl.constData(), nullptr, nullptr, nullptr);
     }
     attached_.clear();
+    paths_.clear();
 }
 
 sqlite3_stmt* SqliteHost::prepare(const QString& sql)

@@ -5,6 +5,7 @@
 #include "dbfvtab.h"
 
 #include <QString>
+#include <QHash>
 #include <QStringList>
 #include <memory>
 #include <sqlite3.h>
@@ -30,6 +31,8 @@ public:
 
     // Attaches a table file under the given SQL name (done by prepare when needed).
     void attachTable(const QString& sqlName, const QString& path);
+    // The file behind an attached table name, empty when the name is not one of ours.
+    QString attachedPath(const QString& sqlName) const { return paths_.value(sqlName); }
     // Drops every attached table (the folder was rebound or the tables were closed).
     void detachAll();
 
@@ -41,6 +44,7 @@ private:
     Database& database_;
     sqlite3* db_ = nullptr;
     QStringList attached_;
+    QHash<QString, QString> paths_;
 };
 
 // Registers the Slovak/Czech collation "SK", Unicode upper() and lower(), a case-sensitive

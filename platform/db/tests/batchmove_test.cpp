@@ -213,11 +213,11 @@ TEST_F(BatchMoveTest, CopyWritesANewTableInTheSourcesLayout)
     EXPECT_EQ(rows("KOPIA", all), rows("ZDROJ", all));
     EXPECT_EQ(files(), (QStringList{"KOPIA.DBF", "KOPIA.DBT", "ZDROJ.DBF", "ZDROJ.DBT"}));
 
-    // A query: columns as the query types them, texts as wide as their longest value.
+    // A query: columns as the query types them; a table's text column keeps its width.
     Query q(&database, "SELECT CISLO, SUMA * 2 AS DVOJNASOBOK_SUMY, DATUM, AKTIVNY FROM ZDROJ ORDER BY CISLO DESC");
     Table dq(&database, "ZQUERY");
     EXPECT_EQ(BatchMove(q, dq, BatchMove::Mode::Copy).execute(), 3);
-    EXPECT_EQ(layout("ZQUERY"), (QStringList{"CISLO C 2,0", "DVOJNASOBO N 20,6", "DATUM D 8,0", "AKTIVNY L 1,0"}));
+    EXPECT_EQ(layout("ZQUERY"), (QStringList{"CISLO C 8,0", "DVOJNASOBO N 20,6", "DATUM D 8,0", "AKTIVNY L 1,0"}));
     EXPECT_EQ(rows("ZQUERY", {"CISLO", "DVOJNASOBO", "DATUM", "AKTIVNY"}),
               (QStringList{"F3|2000|31.12.2023|True", "F2|-6,5||False", "F1|25|01.03.2024|True"}));
 }

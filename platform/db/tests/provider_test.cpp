@@ -369,6 +369,23 @@ TEST(Provider, CallerOwnedTransactionCoversSeveralProviders)
         }
     }
 
+    // With deferMerge a rollback leaves the changes in the log; the caller merges after commit.
+    pc.deferMerge = true;
+    change(cds, "A1", "CENA", 12.0);
+    f.database.startTransaction();
+    EXPECT_EQ(pc.applyUpdates(cds, 0), 0);
+    f.database.rollback();
+    EXPECT_EQ(cds.changeCount(), 1);
+    EXPECT_EQ(pc.takeWrittenRows().size(), 1u);
+    f.database.startTransaction();
+    EXPECT_EQ(pc.applyUpdates(cds, 0), 0);
+    f.database.commit();
+    for (qint64 id : pc.takeWrittenRows())
+        cds.mergeRow(id);
+    EXPECT_EQ(cds.changeCount(), 0);
+    EXPECT_EQ(f.rows("SKKAR").front(), "A1|čaj|12");
+    pc.deferMerge = false;
+
     // An abort leaves the caller's transaction running; ending it is still the caller's call.
     pc.onReconcileError = [](const DbError&, UpdateKind, DeltaRecord&) { return ReconcileAction::Abort; };
     change(cds, "A2", "CENA", 4.0);

@@ -82,6 +82,11 @@ TEST_F(QueryTest, TheDialectBehavesAsTheProgramExpects)
     for (const Case& c : cases)
         EXPECT_EQ(column(c.sql), c.expected) << c.sql;
 
+    // A column of a table keeps its width even when no row comes back.
+    Query none(&database, "SELECT NAZOV FROM OSNOVA WHERE 1 = 0");
+    none.open();
+    EXPECT_EQ(none.fieldByName("NAZOV").size(), 30);
+
     Query sum(&database, "SELECT SYNTET, SUM(CIASTKA) AS S FROM UCDENNIK GROUP BY SYNTET ORDER BY SYNTET");
     sum.open();
     EXPECT_DOUBLE_EQ(sum.fieldByName("S").asFloat(), 150.5);
