@@ -1,0 +1,11 @@
+#include "common/vatsettings.h"
+
+namespace common {
+
+VatSettings& VatSettings::process()
+{
+    static VatSettings settings;
+    return settings;
+}
+
+}  // namespace common
