@@ -80,9 +80,9 @@ QString MXmlTagText(const QString& tagSpec, const QString& attrSpec, const QStri
         tag.chop(1);
     }
     QString attrs;
-    const QString attrs = attrSpec.trimmed();
-    if (!attrs.isEmpty()) {
-        const QStringList entries = attrs.split(QLatin1Char(';'));
+    const QString attrList = attrSpec.trimmed();
+    if (!attrList.isEmpty()) {
+        const QStringList entries = attrList.split(QLatin1Char(';'));
         for (int i = 0; i < entries.size(); ++i) {
             const QString name = entries[i].section(QLatin1Char(','), 0, 0).trimmed();
             const QString flags = entries[i].section(QLatin1Char(','), 1).toLower();
