@@ -89,6 +89,17 @@ double Field::asSerialDate() const
 
 QByteArray Field::asBytes() const { return dataset_->fieldBytes(*this); }
 
+common::Currency6 Field::asCurrency6() const
+{
+    const Value v = value();
+    return v.isNull() ? common::Currency6() : common::Currency6::FromDouble(v.toDouble());
+}
+
+void Field::setAsCurrency6(const common::Currency6& v)
+{
+    setValue(Value(v.ToDouble()));
+}
+
 void Field::setValue(const Value& v)
 {
     dataset_->setFieldValue(*this, v);

@@ -4,6 +4,8 @@
 
 #include "value.h"
 
+#include "common/currency6.h"
+
 #include <QString>
 #include <functional>
 
@@ -45,6 +47,10 @@ public:
     QDate asDate() const;
     double asSerialDate() const;                 // days since 30 December 1899; 0 when blank
     QByteArray asBytes() const;                  // memo and blob contents, text as stored bytes
+    // Money and quantities of six decimals: the stored number taken to six decimals by the
+    // money type's own rule, so sums of fields stay exact.
+    common::Currency6 asCurrency6() const;
+    void setAsCurrency6(const common::Currency6& v);
 
     void setValue(const Value& v);
     void setAsString(const QString& s);
