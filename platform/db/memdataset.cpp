@@ -4,7 +4,6 @@
 #include "memroworder.h"
 #include "memrowstore.h"
 
-#include <algorithm>
 
 namespace db {
 
@@ -120,8 +119,8 @@ void MemDataset::doOpen()
             field(i).required = d.required;
         }
         curId_ = 0;
-        curKey_.clear();
-        rangeOrder_ = nullptr;
+        pos_.clearKey();
+        pos_.forgetRangeOrder();
         selectOrder();
         if (masterLinked())
             setMasterRange();
@@ -136,7 +135,7 @@ void MemDataset::doClose()
 {
     store_.reset();
     order_ = nullptr;
-    rangeOrder_ = nullptr;
+    pos_.forgetRangeOrder();
     curId_ = 0;
     buf_.clear();
     editId_ = 0;
@@ -199,10 +198,9 @@ void MemDataset::selectOrder()
     } else {
         order_ = &store_->natural();
     }
-    curOrdVersion_ = ~0ull;
-    rangeVersion_ = ~0ull;
+    pos_.orderChanged();
     if (curId_ && order_->contains(curId_))
-        curKey_ = std::string(order_->keyOf(curId_));
+        pos_.setKey(order_->keyOf(curId_));
 }
 
 void MemDataset::setIndexName(const QString& n)
@@ -221,13 +219,13 @@ void MemDataset::setIndexName(const QString& n)
             selectOrder();
             throw;
         }
-        rangeOn_ = false;
+        pos_.rangeOff();
         if (masterLinked())
             applyMasterRange();
         else
             notifyDataSetChanged();
     } else {
-        rangeOn_ = false;
+        pos_.rangeOff();
     }
 }
 
@@ -247,13 +245,13 @@ void MemDataset::setIndexFieldNames(const QString& fields)
             selectOrder();
             throw;
         }
-        rangeOn_ = false;
+        pos_.rangeOff();
         if (masterLinked())
             applyMasterRange();
         else
             notifyDataSetChanged();
     } else {
-        rangeOn_ = false;
+        pos_.rangeOff();
     }
 }
 
@@ -271,88 +269,35 @@ QStringList MemDataset::indexFields() const
 void MemDataset::setCurrent(qint64 id)
 {
     curId_ = id;
-    if (id && order_) {
-        curKey_ = std::string(order_->keyOf(id));
-        curOrdVersion_ = ~0ull;
-    }
+    if (id && order_)
+        pos_.follow(*order_, id);
 }
 
 void MemDataset::setAt(quint32 ordinal)
 {
-    curId_ = order_->at(ordinal);
-    curKey_ = std::string(order_->keyOf(curId_));
-    curOrd_ = ordinal;
-    curOrdVersion_ = order_->version();
-}
-
-bool MemDataset::ordinalOf(quint32& ord) const
-{
-    if (curOrdVersion_ == order_->version() && curOrd_ < order_->size() && order_->at(curOrd_) == curId_) {
-        ord = curOrd_;
-        return true;
-    }
-    if (order_->contains(curId_)) {
-        ord = order_->ordinalOf(curId_);
-        curKey_ = std::string(order_->keyOf(curId_));
-        curOrd_ = ord;
-        curOrdVersion_ = order_->version();
-        return true;
-    }
-    // The row left the order (deleted, reverted or emptied through any cursor): its old key marks the place.
-    ord = order_->lowerBound(curKey_, curId_);
-    return false;
-}
-
-void MemDataset::rangeBounds(quint32& lo, quint32& hi) const
-{
-    if (!rangeOn_) {
-        lo = 0;
-        hi = order_->size();
-        return;
-    }
-    if (emptyRange_) {
-        lo = hi = 0;
-        return;
-    }
-    if (rangeVersion_ != order_->version() || rangeOrder_ != order_) {
-        rangeLo_ = rangeLow_.empty() ? 0 : order_->lowerBound(order_->encodeValues(rangeLow_), 0);
-        rangeHi_ = rangeHigh_.empty() ? order_->size() : order_->upperBoundPrefix(order_->encodeValues(rangeHigh_));
-        if (rangeHi_ < rangeLo_)
-            rangeHi_ = rangeLo_;
-        rangeVersion_ = order_->version();
-        rangeOrder_ = order_;
-    }
-    lo = rangeLo_;
-    hi = rangeHi_;
+    curId_ = pos_.place(*order_, ordinal);
 }
 
 bool MemDataset::inRange(qint64 id) const
 {
-    if (!order_->contains(id))
-        return false;
-    const quint32 o = order_->ordinalOf(id);
-    quint32 lo, hi;
-    rangeBounds(lo, hi);
-    return o >= lo && o < hi;
+    return pos_.inRange(*order_, id);
 }
 
 bool MemDataset::posFirst()
 {
-    quint32 lo, hi;
-    rangeBounds(lo, hi);
-    if (lo >= hi)
+    quint32 o;
+    if (!pos_.firstOrdinal(*order_, o))
         return false;
-    setAt(lo);
+    setAt(o);
     return true;
 }
 
 bool MemDataset::posLast()
 {
-    quint32 lo, hi;
-    rangeBounds(lo, hi);
-    if (lo >= hi)
+    quint32 o;
+    if (!pos_.lastOrdinal(*order_, o))
         return false;
-    setAt(hi - 1);
+    setAt(o);
     return true;
 }
 
@@ -360,14 +305,10 @@ bool MemDataset::posNext()
 {
     if (!curId_)
         return posFirst();
-    quint32 ord;
-    const bool exact = ordinalOf(ord);
-    const quint32 next = exact ? ord + 1 : ord;
-    quint32 lo, hi;
-    rangeBounds(lo, hi);
-    if (next >= hi || next < lo)
+    quint32 o;
+    if (!pos_.nextOrdinal(*order_, curId_, o))
         return false;
-    setAt(next);
+    setAt(o);
     return true;
 }
 
@@ -375,23 +316,18 @@ bool MemDataset::posPrior()
 {
     if (!curId_)
         return posLast();
-    quint32 ord;
-    ordinalOf(ord);
-    quint32 lo, hi;
-    rangeBounds(lo, hi);
-    if (ord == 0 || ord <= lo || ord - 1 >= hi)
+    quint32 o;
+    if (!pos_.priorOrdinal(*order_, curId_, o))
         return false;
-    setAt(ord - 1);
+    setAt(o);
     return true;
 }
 
 void MemDataset::restorePosition(qint64 pos)
 {
     curId_ = pos;
-    if (curId_ && order_ && order_->contains(curId_)) {
-        curKey_ = std::string(order_->keyOf(curId_));
-        curOrdVersion_ = ~0ull;
-    }
+    if (curId_ && order_ && order_->contains(curId_))
+        pos_.follow(*order_, curId_);
 }
 
 bool MemDataset::doGotoBookmark(const Bookmark& b)
@@ -410,16 +346,16 @@ bool MemDataset::doBookmarkValid(const Bookmark& b) const
 int MemDataset::doRecordCount()
 {
     quint32 lo, hi;
-    rangeBounds(lo, hi);
+    pos_.rangeBounds(*order_, lo, hi);
     return int(hi - lo);
 }
 
 int MemDataset::doRecNo()
 {
     quint32 ord, lo, hi;
-    if (!ordinalOf(ord))
+    if (!pos_.ordinalOf(*order_, curId_, ord))
         return 0;
-    rangeBounds(lo, hi);
+    pos_.rangeBounds(*order_, lo, hi);
     return ord >= lo && ord < hi ? int(ord - lo + 1) : 0;
 }
 
@@ -427,11 +363,10 @@ bool MemDataset::doSetRecNo(int n)
 {
     if (n < 1)
         return false;
-    quint32 lo, hi;
-    rangeBounds(lo, hi);
-    if (lo + quint32(n) - 1 >= hi)
+    quint32 o;
+    if (!pos_.nthOrdinal(*order_, n, o))
         return false;
-    setAt(lo + quint32(n) - 1);
+    setAt(o);
     return true;
 }
 
@@ -441,10 +376,8 @@ void MemDataset::settle()
 {
     bool ok = false;
     if (curId_) {
-        quint32 ord, lo, hi;
-        ordinalOf(ord);
-        rangeBounds(lo, hi);
-        if (ord >= lo && ord < hi) {
+        quint32 ord;
+        if (pos_.settledOrdinal(*order_, curId_, ord)) {
             setAt(ord);
             ok = seekAccepted(true);
         }
@@ -469,12 +402,10 @@ bool MemDataset::findKey(const std::vector<Value>& key)
     if (order_->isNatural())
         throwDbError(ErrorCode::MissingIndex, QStringLiteral("Hľadanie podľa kľúča potrebuje index."), name);
     const std::string k = order_->encodeValues(key);
-    quint32 lo, hi;
-    rangeBounds(lo, hi);
+    quint32 hi;
     const qint64 saved = curId_;
-    for (quint32 o = std::max(lo, order_->lowerBound(k, 0)); o < hi; ++o) {
-        const qint64 r = order_->at(o);
-        if (order_->keyOf(r).substr(0, k.size()) != k)
+    for (quint32 o = pos_.seek(*order_, k, hi); o < hi; ++o) {
+        if (!pos_.keyBegins(*order_, order_->at(o), k))
             break;
         setAt(o);
         if (!filtered() || acceptRecord()) {
@@ -501,9 +432,8 @@ void MemDataset::findNearest(const std::vector<Value>& key)
     if (order_->isNatural())
         throwDbError(ErrorCode::MissingIndex, QStringLiteral("Hľadanie podľa kľúča potrebuje index."), name);
     const std::string k = order_->encodeValues(key, true);
-    quint32 lo, hi;
-    rangeBounds(lo, hi);
-    const quint32 o = std::max(lo, order_->lowerBound(k, 0));
+    quint32 hi;
+    const quint32 o = pos_.seek(*order_, k, hi);
     if (events.beforeScroll)
         events.beforeScroll(*this);
     if (o >= hi) {
@@ -531,23 +461,17 @@ void MemDataset::setRange(const std::vector<Value>& low, const std::vector<Value
     checkBrowseMode();
     if (order_->isNatural())
         throwDbError(ErrorCode::MissingIndex, QStringLiteral("Rozsah potrebuje index."), name);
-    rangeLow_ = low;
-    rangeHigh_ = high;
-    rangeOn_ = true;
-    emptyRange_ = false;
-    rangeVersion_ = ~0ull;
+    pos_.setRange(low, high);
     dataChanged();
 }
 
 void MemDataset::cancelRange()
 {
-    if (!rangeOn_)
+    if (!pos_.rangeOn())
         return;
     if (active())
         checkBrowseMode();
-    rangeOn_ = false;
-    emptyRange_ = false;
-    rangeVersion_ = ~0ull;
+    pos_.cancelRange();
     dataChanged();
 }
 
@@ -573,7 +497,7 @@ void MemDataset::setMasterSource(DataSource* master, const QString& masterFields
     } else if (active()) {
         cancelRange();
     } else {
-        rangeOn_ = false;
+        pos_.rangeOff();
     }
 }
 
@@ -586,18 +510,7 @@ void MemDataset::setMasterRange()
             key.push_back(m->fieldByName(n).value());
     if (order_->isNatural())
         throwDbError(ErrorCode::MissingIndex, QStringLiteral("Podriadený dataset potrebuje index."), name);
-    rangeOn_ = true;
-    rangeVersion_ = ~0ull;
-    if (key.empty()) {
-        // No master row: no detail rows either.
-        rangeLow_.clear();
-        rangeHigh_.clear();
-        emptyRange_ = true;
-    } else {
-        rangeLow_ = key;
-        rangeHigh_ = key;
-        emptyRange_ = false;
-    }
+    pos_.setMasterKey(key);  // no master row: no detail rows either
 }
 
 void MemDataset::applyMasterRange()
@@ -635,15 +548,11 @@ void MemDataset::cloneCursor(MemDataset& source, bool reset, bool keepSettings)
         setFiltered(source.filtered());
         setMasterSource(source.masterSource_, source.masterFields_);
     }
-    rangeOn_ = false;
+    pos_.rangeOff();
     store_ = source.store_;
     open();
-    if (!reset && !keepSettings && source.rangeOn_ && !source.masterLinked()) {
-        rangeLow_ = source.rangeLow_;
-        rangeHigh_ = source.rangeHigh_;
-        emptyRange_ = source.emptyRange_;
-        rangeOn_ = true;
-        rangeVersion_ = ~0ull;
+    if (!reset && !keepSettings && source.pos_.rangeOn() && !source.masterLinked()) {
+        pos_.copyRange(source.pos_);
         dataChanged();
     }
 }
@@ -810,10 +719,8 @@ void MemDataset::doDelete()
     buf_.clear();
     editId_ = 0;
     // On the following row: the old key marks the place.
-    quint32 ord, lo, hi;
-    ordinalOf(ord);
-    rangeBounds(lo, hi);
-    if (ord >= lo && ord < hi)
+    quint32 ord;
+    if (pos_.settledOrdinal(*order_, curId_, ord))
         setAt(ord);
     else
         curId_ = 0;

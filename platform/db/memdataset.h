@@ -8,6 +8,7 @@
 #include "deltarecord.h"
 #include "fielddefs.h"
 #include "indexdefs.h"
+#include "orderedcursor.h"
 
 #include <functional>
 #include <memory>
@@ -50,7 +51,7 @@ public:
     void findNearest(const std::vector<Value>& key);
     void setRange(const std::vector<Value>& low, const std::vector<Value>& high);
     void cancelRange();
-    bool hasRange() const { return rangeOn_; }
+    bool hasRange() const { return pos_.rangeOn(); }
 
     // Master-detail: the detail shows the range of its current order equal to the master's fields.
     void setMasterSource(DataSource* master, const QString& masterFields);
@@ -115,8 +116,6 @@ private:
     void selectOrder();
     void setCurrent(qint64 id);
     void setAt(quint32 ordinal);
-    bool ordinalOf(quint32& ord) const;
-    void rangeBounds(quint32& lo, quint32& hi) const;
     bool inRange(qint64 id) const;
     bool masterLinked() const;
     void applyMasterRange();
@@ -131,15 +130,7 @@ private:
     QString indexFieldNames_;
     MemRowOrder* order_ = nullptr;       // the natural order when no index is chosen
     qint64 curId_ = 0;
-    mutable std::string curKey_;         // key of the current row in the current order
-    mutable quint32 curOrd_ = 0;
-    mutable quint64 curOrdVersion_ = ~0ull;
-    bool rangeOn_ = false;
-    bool emptyRange_ = false;
-    std::vector<Value> rangeLow_, rangeHigh_;
-    mutable quint32 rangeLo_ = 0, rangeHi_ = 0;
-    mutable quint64 rangeVersion_ = ~0ull;
-    mutable const MemRowOrder* rangeOrder_ = nullptr;
+    OrderedCursor<MemRowOrder, qint64> pos_;   // place of curId_ in order_, and the range
     std::vector<Value> buf_;             // the row being edited or inserted
     qint64 editId_ = 0;
     DataSource* masterSource_ = nullptr;

@@ -20,6 +20,10 @@ public:
 
     const IndexDef& def() const { return def_; }
     const KeyEncoder& encoder() const { return encoder_; }
+    std::string encodeValues(const std::vector<Value>& values, bool partialText = false) const
+    {
+        return encoder_.encodeValues(values, partialText);
+    }
     quint64 version() const { return version_; }   // changes with every insert or removal
 
     void build(DbfFile& file);                      // from every live record of the file

@@ -117,7 +117,7 @@ void Table::doOpen()
             addDataField(fi.name, fieldTypeForDbase(fi.type, fi.width, fi.decimals), fi.type == 'C' ? fi.width : (fi.type == 'N' || fi.type == 'F') ? fi.width : 0, fi.decimals);
         }
         curRec_ = 0;
-        curKey_.clear();
+        pos_.clearKey();
         index_ = nullptr;
         selectOrder();
         if (database_)
@@ -162,10 +162,9 @@ void Table::selectOrder()
     } else if (!indexFieldNames_.isEmpty()) {
         index_ = &file_->adHocIndex(keyPartsFromFieldNames(indexFieldNames_, file_->fieldDefs()));
     }
-    curOrdVersion_ = ~0ull;
-    rangeVersion_ = ~0ull;
+    pos_.orderChanged();
     if (index_ && curRec_)
-        curKey_ = std::string(index_->keyOf(curRec_));
+        pos_.setKey(index_->keyOf(curRec_));
 }
 
 void Table::setIndexName(const QString& tag)
@@ -174,7 +173,7 @@ void Table::setIndexName(const QString& tag)
         checkBrowseMode();
     indexName_ = tag;
     indexFieldNames_.clear();
-    rangeOn_ = false;
+    pos_.rangeOff();
     if (active()) {
         selectOrder();
         if (masterSource_)
@@ -190,7 +189,7 @@ void Table::setIndexFieldNames(const QString& fields)
         checkBrowseMode();
     indexFieldNames_ = fields;
     indexName_.clear();
-    rangeOn_ = false;
+    pos_.rangeOff();
     if (active()) {
         selectOrder();
         if (masterSource_)
@@ -260,55 +259,11 @@ MemIndex* Table::order() const
     return index_;
 }
 
-bool Table::ordinalOf(quint32& ord) const
-{
-    MemIndex* idx = order();
-    if (curOrdVersion_ == idx->version() && curOrd_ < idx->size() && idx->at(curOrd_) == curRec_) {
-        ord = curOrd_;
-        return true;
-    }
-    if (idx->contains(curRec_)) {
-        ord = idx->ordinalOf(curRec_);
-        curKey_ = std::string(idx->keyOf(curRec_));
-        curOrd_ = ord;
-        curOrdVersion_ = idx->version();
-        return true;
-    }
-    // The record left the order (deleted or changed elsewhere): its old key marks the place.
-    ord = idx->lowerBound(curKey_, curRec_);
-    return false;
-}
-
-void Table::rangeBounds(quint32& lo, quint32& hi) const
-{
-    MemIndex* idx = order();
-    if (!rangeOn_) {
-        lo = 0;
-        hi = idx->size();
-        return;
-    }
-    if (emptyRange_) {
-        lo = hi = 0;
-        return;
-    }
-    if (rangeVersion_ != idx->version()) {
-        const KeyEncoder& e = idx->encoder();
-        rangeLo_ = rangeLow_.empty() ? 0 : idx->lowerBound(e.encodeValues(rangeLow_), 0);
-        rangeHi_ = rangeHigh_.empty() ? idx->size() : idx->upperBoundPrefix(e.encodeValues(rangeHigh_));
-        if (rangeHi_ < rangeLo_)
-            rangeHi_ = rangeLo_;
-        rangeVersion_ = idx->version();
-    }
-    lo = rangeLo_;
-    hi = rangeHi_;
-}
-
 void Table::setCurrent(quint32 recno)
 {
     curRec_ = recno;
     if (recno && index_ && recno < InsertedBase && !(cached_ && overlay_.changed.count(recno))) {
-        curKey_ = std::string(order()->keyOf(recno));
-        curOrdVersion_ = ~0ull;
+        pos_.follow(*order(), recno);
     }
 }
 
@@ -332,15 +287,15 @@ const char* Table::current() const
 
 bool Table::inRangeKey(const std::string& key) const
 {
-    if (emptyRange_)
+    if (pos_.emptyRange())
         return false;
-    if (!rangeOn_)
+    if (!pos_.rangeOn())
         return true;
     const KeyEncoder& e = order()->encoder();
-    if (!rangeLow_.empty() && key < e.encodeValues(rangeLow_))
+    if (!pos_.rangeLow().empty() && key < e.encodeValues(pos_.rangeLow()))
         return false;
-    if (!rangeHigh_.empty()) {
-        const std::string high = e.encodeValues(rangeHigh_);
+    if (!pos_.rangeHigh().empty()) {
+        const std::string high = e.encodeValues(pos_.rangeHigh());
         if (key.compare(0, high.size(), high) > 0)
             return false;
     }
@@ -365,7 +320,7 @@ void Table::buildView() const
     } else {
         MemIndex* idx = order();
         quint32 lo, hi;
-        rangeBounds(lo, hi);
+        pos_.rangeBounds(*idx, lo, hi);
         std::vector<std::pair<std::string, quint32>> rows;
         for (quint32 o = lo; o < hi; ++o) {
             const quint32 r = idx->at(o);
@@ -547,13 +502,11 @@ bool Table::posFirst()
         }
         return false;
     }
-    quint32 lo, hi;
-    rangeBounds(lo, hi);
-    if (lo >= hi)
+    MemIndex* idx = order();
+    quint32 o;
+    if (!pos_.firstOrdinal(*idx, o))
         return false;
-    setCurrent(order()->at(lo));
-    curOrd_ = lo;
-    curOrdVersion_ = order()->version();
+    curRec_ = pos_.place(*idx, o);
     return true;
 }
 
@@ -576,13 +529,11 @@ bool Table::posLast()
         }
         return false;
     }
-    quint32 lo, hi;
-    rangeBounds(lo, hi);
-    if (lo >= hi)
+    MemIndex* idx = order();
+    quint32 o;
+    if (!pos_.lastOrdinal(*idx, o))
         return false;
-    setCurrent(order()->at(hi - 1));
-    curOrd_ = hi - 1;
-    curOrdVersion_ = order()->version();
+    curRec_ = pos_.place(*idx, o);
     return true;
 }
 
@@ -609,18 +560,11 @@ bool Table::posNext()
         }
         return false;
     }
-    quint32 ord;
-    const bool exact = ordinalOf(ord);
-    const quint32 next = exact ? ord + 1 : ord;
-    quint32 lo, hi;
-    rangeBounds(lo, hi);
-    if (next >= hi || next < lo)
-        return false;
     MemIndex* idx = order();
-    curRec_ = idx->at(next);
-    curKey_ = std::string(idx->keyOf(curRec_));
-    curOrd_ = next;
-    curOrdVersion_ = idx->version();
+    quint32 o;
+    if (!pos_.nextOrdinal(*idx, curRec_, o))
+        return false;
+    curRec_ = pos_.place(*idx, o);
     return true;
 }
 
@@ -646,17 +590,11 @@ bool Table::posPrior()
         }
         return false;
     }
-    quint32 ord;
-    ordinalOf(ord);
-    quint32 lo, hi;
-    rangeBounds(lo, hi);
-    if (ord == 0 || ord <= lo || ord - 1 >= hi)
-        return false;
     MemIndex* idx = order();
-    curRec_ = idx->at(ord - 1);
-    curKey_ = std::string(idx->keyOf(curRec_));
-    curOrd_ = ord - 1;
-    curOrdVersion_ = idx->version();
+    quint32 o;
+    if (!pos_.priorOrdinal(*idx, curRec_, o))
+        return false;
+    curRec_ = pos_.place(*idx, o);
     return true;
 }
 
@@ -666,8 +604,8 @@ void Table::restorePosition(qint64 pos)
     if (curRec_ && index_) {
         const std::string_view k = order()->keyOf(curRec_);
         if (!k.empty())
-            curKey_ = std::string(k);
-        curOrdVersion_ = ~0ull;
+            pos_.setKey(k);
+        pos_.forgetOrdinal();
     }
 }
 
@@ -714,7 +652,7 @@ int Table::doRecordCount()
     }
     if (index_) {
         quint32 lo, hi;
-        rangeBounds(lo, hi);
+        pos_.rangeBounds(*order(), lo, hi);
         return int(hi - lo);
     }
     if (physCount_ < 0 || physCountVersion_ != file_->localVersion()) {
@@ -737,10 +675,11 @@ int Table::doRecNo()
     }
     if (!index_)
         return int(curRec_);
+    MemIndex* idx = order();
     quint32 ord, lo, hi;
-    if (!ordinalOf(ord))
+    if (!pos_.ordinalOf(*idx, curRec_, ord))
         return 0;
-    rangeBounds(lo, hi);
+    pos_.rangeBounds(*idx, lo, hi);
     return int(ord - lo + 1);
 }
 
@@ -762,15 +701,11 @@ bool Table::doSetRecNo(int n)
         setCurrent(quint32(n));
         return true;
     }
-    quint32 lo, hi;
-    rangeBounds(lo, hi);
-    if (lo + quint32(n) - 1 >= hi)
-        return false;
-    curOrd_ = lo + quint32(n) - 1;
     MemIndex* idx = order();
-    curRec_ = idx->at(curOrd_);
-    curKey_ = std::string(idx->keyOf(curRec_));
-    curOrdVersion_ = idx->version();
+    quint32 o;
+    if (!pos_.nthOrdinal(*idx, n, o))
+        return false;
+    curRec_ = pos_.place(*idx, o);
     return true;
 }
 
@@ -785,29 +720,22 @@ bool Table::findKey(const std::vector<Value>& key)
     sync();
     idx = order();
     const std::string k = idx->encoder().encodeValues(key);
-    quint32 lo, hi;
-    rangeBounds(lo, hi);
-    quint32 o = idx->lowerBound(k, 0);
-    if (o < lo)
-        o = lo;
-    while (o < hi) {
+    quint32 hi;
+    for (quint32 o = pos_.seek(*idx, k, hi); o < hi; ++o) {
         const quint32 r = idx->at(o);
-        const std::string_view rk = idx->keyOf(r);
-        if (rk.substr(0, k.size()) != k)
+        if (!pos_.keyBegins(*idx, r, k))
             return false;
         setCurrent(r);
         if (!filtered() || acceptRecord()) {
             if (events.beforeScroll)
                 events.beforeScroll(*this);
-            curOrd_ = o;
-            curOrdVersion_ = idx->version();
+            pos_.noteOrdinal(*idx, o);
             setEofBof(false, false);
             scrolled();
             if (events.afterScroll)
                 events.afterScroll(*this);
             return true;
         }
-        ++o;
     }
     return false;
 }
@@ -821,9 +749,8 @@ void Table::findNearest(const std::vector<Value>& key)
     sync();
     idx = order();
     const std::string k = idx->encoder().encodeValues(key, true);
-    quint32 lo, hi;
-    rangeBounds(lo, hi);
-    quint32 o = std::max(lo, idx->lowerBound(k, 0));
+    quint32 hi;
+    const quint32 o = pos_.seek(*idx, k, hi);
     if (events.beforeScroll)
         events.beforeScroll(*this);
     if (o >= hi) {
@@ -833,10 +760,7 @@ void Table::findNearest(const std::vector<Value>& key)
         else
             setEofBof(true, true);
     } else {
-        curRec_ = idx->at(o);
-        curKey_ = std::string(idx->keyOf(curRec_));
-        curOrd_ = o;
-        curOrdVersion_ = idx->version();
+        curRec_ = pos_.place(*idx, o);
         if (seekAccepted(true))
             setEofBof(false, false);
         else if (posLast() && seekAccepted(false))
@@ -854,22 +778,16 @@ void Table::setRange(const std::vector<Value>& low, const std::vector<Value>& hi
     checkBrowseMode();
     if (!order())
         throwDbError(ErrorCode::MissingIndex, QStringLiteral("Rozsah potrebuje index."), tableName_);
-    rangeLow_ = low;
-    rangeHigh_ = high;
-    rangeOn_ = true;
-    emptyRange_ = false;
-    rangeVersion_ = ~0ull;
+    pos_.setRange(low, high);
     dataChanged();
 }
 
 void Table::cancelRange()
 {
-    if (!rangeOn_)
+    if (!pos_.rangeOn())
         return;
     checkBrowseMode();
-    rangeOn_ = false;
-    emptyRange_ = false;
-    rangeVersion_ = ~0ull;
+    pos_.cancelRange();
     dataChanged();
 }
 
@@ -904,18 +822,7 @@ void Table::setMasterRange()
     }
     if (!order())
         throwDbError(ErrorCode::MissingIndex, QStringLiteral("Podriadená tabuľka potrebuje index."), tableName_);
-    rangeOn_ = true;
-    rangeVersion_ = ~0ull;
-    if (key.empty()) {
-        // No master record: no detail records either.
-        rangeLow_.clear();
-        rangeHigh_.clear();
-        emptyRange_ = true;
-    } else {
-        rangeLow_ = key;
-        rangeHigh_ = key;
-        emptyRange_ = false;
-    }
+    pos_.setMasterKey(key);  // no master record: no detail records either
 }
 
 void Table::applyMasterRange()
@@ -1163,12 +1070,10 @@ void Table::doDelete()
         curRec_ = n <= file_->recordCount() ? n : 0;
         return;
     }
+    MemIndex* idx = order();
     quint32 ord;
-    ordinalOf(ord);
-    quint32 lo, hi;
-    rangeBounds(lo, hi);
-    if (ord < hi && ord >= lo)
-        setCurrent(order()->at(ord));
+    if (pos_.settledOrdinal(*idx, curRec_, ord))
+        setCurrent(idx->at(ord));
     else
         curRec_ = 0;
 }

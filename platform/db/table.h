@@ -5,6 +5,7 @@
 #include "dataset.h"
 #include "datasource.h"
 #include "lockfile.h"
+#include "orderedcursor.h"
 #include "tabledef.h"
 
 #include <map>
@@ -52,7 +53,7 @@ public:
     void findNearest(const std::vector<Value>& key);
     void setRange(const std::vector<Value>& low, const std::vector<Value>& high);
     void cancelRange();
-    bool hasRange() const { return rangeOn_; }
+    bool hasRange() const { return pos_.rangeOn(); }
 
     // Master-detail: the detail shows the range of its current order equal to the master's fields.
     void setMasterSource(DataSource* master, const QString& masterFields);
@@ -131,8 +132,6 @@ private:
     void sync() const;
     MemIndex* order() const;
     void setCurrent(quint32 recno);
-    bool ordinalOf(quint32& ord) const;       // false when the current record is not in the order (ord is where it would be)
-    void rangeBounds(quint32& lo, quint32& hi) const;
     void selectOrder();
     void applyMasterRange();
     void setMasterRange();
@@ -152,14 +151,7 @@ private:
     QString indexFieldNames_;
     mutable MemIndex* index_ = nullptr;
     quint32 curRec_ = 0;
-    mutable std::string curKey_;                      // key of the current record in the current order
-    mutable quint32 curOrd_ = 0;
-    mutable quint64 curOrdVersion_ = ~0ull;
-    bool rangeOn_ = false;
-    bool emptyRange_ = false;
-    std::vector<Value> rangeLow_, rangeHigh_;
-    mutable quint32 rangeLo_ = 0, rangeHi_ = 0;
-    mutable quint64 rangeVersion_ = ~0ull;
+    OrderedCursor<MemIndex, quint32> pos_;    // place of curRec_ in the index order, and the range
     mutable int physCount_ = -1;
     mutable quint64 physCountVersion_ = 0;
     std::string buf_;                         // the record being edited or inserted
