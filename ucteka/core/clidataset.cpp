@@ -266,14 +266,15 @@ bool TCliDataSet::IsInUse(QString& message)
             continue;
         inUse = true;
         lines[0] += QStringLiteral(" %1 (%2)").arg(ft.niceName).arg(values.size());
+        // The label line takes four values, every further line five.
         QString line = ft.niceName + QStringLiteral(": ");
         for (int i = 0; i < values.size(); ++i) {
             if (i >= 4 && i % 5 == 4) {
                 lines << line;
                 line.clear();
-            }
-            if (!line.isEmpty() && !line.endsWith(QStringLiteral(": ")))
+            } else if (i > 0) {
                 line += QStringLiteral(", ");
+            }
             line += values[i];
         }
         lines << line;
@@ -282,6 +283,67 @@ bool TCliDataSet::IsInUse(QString& message)
     for (const QString& l : lines)
         message += l + u'\n';
     return inUse;
+}
+
+db::Dataset& TCliDataSet::customTarget()
+{
+    if (!UseOrigDataSet)
+        return *this;
+    if (!OrigDataSet)
+        throw db::DbError(db::ErrorCode::InvalidOperation, QStringLiteral("OrigDataSet is not set"));
+    return *OrigDataSet;
+}
+
+void TCliDataSet::CustomAppend() { customTarget().append(); }
+void TCliDataSet::CustomInsert() { customTarget().insert(); }
+void TCliDataSet::CustomEdit() { customTarget().edit(); }
+void TCliDataSet::CustomPost() { customTarget().post(); }
+void TCliDataSet::CustomDelete() { customTarget().remove(); }
+void TCliDataSet::CustomNext() { customTarget().next(); }
+void TCliDataSet::CustomPrior() { customTarget().prior(); }
+bool TCliDataSet::CustomEof() { return customTarget().eof(); }
+bool TCliDataSet::CustomBof() { return customTarget().bof(); }
+
+bool TCliDataSet::CustomFind(const std::vector<db::Value>& keyValues)
+{
+    customTarget();
+    return UseOrigDataSet ? OrigDataSet->findKey(keyValues) : findKey(keyValues);
+}
+
+void TCliDataSet::CustomSetIndex(const QString& index)
+{
+    customTarget();
+    if (UseOrigDataSet) {
+        savedIndex_.hasIndex = !OrigDataSet->indexName().isEmpty();
+        savedIndex_.name = savedIndex_.hasIndex ? OrigDataSet->indexName() : OrigDataSet->indexFieldNames();
+        OrigDataSet->setIndexName(index);
+    } else {
+        savedIndex_.hasIndex = !indexName().isEmpty();
+        savedIndex_.name = savedIndex_.hasIndex ? indexName() : indexFieldNames();
+        setIndexFieldNames(index);
+    }
+}
+
+void TCliDataSet::CustomResetIndex()
+{
+    customTarget();
+    if (UseOrigDataSet) {
+        if (savedIndex_.hasIndex)
+            OrigDataSet->setIndexName(savedIndex_.name);
+        else
+            OrigDataSet->setIndexFieldNames(savedIndex_.name);
+    } else {
+        if (savedIndex_.hasIndex)
+            setIndexName(savedIndex_.name);
+        else
+            setIndexFieldNames(savedIndex_.name);
+    }
+}
+
+db::UpdateStatus TCliDataSet::CustomUpdateStatus()
+{
+    customTarget();
+    return UseOrigDataSet ? db::UpdateStatus::Unmodified : updateStatus();
 }
 
 bool TCliDataSet::IsUniqRow(const QString& keyFields, const std::vector<db::Value>& keyValues, int options)

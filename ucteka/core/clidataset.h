@@ -29,6 +29,12 @@ struct TForeignTable {
     QString primaryKey;
 };
 
+// The index saved by CustomSetIndex: an index name when one was set, else the field names.
+struct TIndexRec {
+    QString name;
+    bool hasIndex = false;
+};
+
 using TDBDiscardChangesNotify = std::function<bool()>;
 
 class TCliDataSet : public TMCLientDataSet {
@@ -73,12 +79,32 @@ public:
     void setSortIndex(const QString& value);
     void FindOnSort(const db::Value& value);
 
+    // Direct-table mode: with UseOrigDataSet on these act on OrigDataSet, else on this dataset.
+    // Direct mode without an OrigDataSet raises InvalidOperation.
+    void CustomAppend();
+    void CustomInsert();
+    void CustomEdit();
+    void CustomPost();
+    void CustomDelete();
+    void CustomNext();
+    void CustomPrior();
+    bool CustomEof();
+    bool CustomBof();
+    bool CustomFind(const std::vector<db::Value>& keyValues);
+    // A table takes an index name, this dataset index field names ("A;B").
+    void CustomSetIndex(const QString& index);
+    void CustomResetIndex();
+    // Of the current record. A table's edits go straight to its file, so its records are as
+    // stored unless it caches updates, whose pending state the table does not tell.
+    db::UpdateStatus CustomUpdateStatus();
+
     virtual bool IsInUse(QString& message);
     bool IsUniqRow(const QString& keyFields, const std::vector<db::Value>& keyValues, int options = 0);
 
 protected:
     void HandleReconcileError(const db::DbError& error, db::ReconcileAction& action);
     void refill();
+    db::Dataset& customTarget();
 
     std::unique_ptr<db::Provider> provider_;
 
@@ -89,6 +115,7 @@ private:
     TCustomTransaction transaction_;
     QString tableName_;
     QString sortIndex_;
+    TIndexRec savedIndex_;
     std::unique_ptr<db::LockTable> lock_;
 };
 

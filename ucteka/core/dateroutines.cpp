@@ -1,5 +1,6 @@
 #include "ucteka/core/dateroutines.h"
 
+#include "ucteka/core/dateutils.h"
 #include "ucteka/core/econverterror.h"
 
 #include <QRegularExpression>
@@ -56,11 +57,7 @@ bool scanDate(const QString& text, const QString& order, QChar sep, QDate& out, 
         return false;
     if (twoDigits)
         y = windowYear(y, window, today);
-    const QDate date(y, m, d);
-    if (!date.isValid())
-        return false;
-    out = date;
-    return true;
+    return TryMakeDate(y, m, d, out);
 }
 
 // Order of D, M and Y by their first appearance in the pattern.
@@ -94,8 +91,8 @@ QDate DateFromParts(const QString& year, const QString& month, const QString& da
     const int d = toIntOrRaise(day);
     if (y >= 0 && y < 100)
         y += y <= 30 ? 2000 : 1900;
-    const QDate date(y, m, d);
-    return date.isValid() ? date : def;
+    QDate date;
+    return TryMakeDate(y, m, d, date) ? date : def;
 }
 
 QTime TimeFromParts(const QString& hour, const QString& minute, const QString& second, const QTime& def)
@@ -148,11 +145,7 @@ bool TryTextToDateFmt(const QString& text, const QString& pattern, QDate& out, i
         return userShortDate(text, out, twoDigitYearWindow, today);
     if (y < 100)
         y = windowYear(y, twoDigitYearWindow, today);
-    const QDate date(y, m, d);
-    if (!date.isValid())
-        return false;
-    out = date;
-    return true;
+    return TryMakeDate(y, m, d, out);
 }
 
 QDate TextToDateFmt(const QString& text, const QString& pattern)

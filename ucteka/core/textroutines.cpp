@@ -3,6 +3,7 @@
 #include "common/numberformat.h"
 #include "common/rounding.h"
 #include "db/codec.h"
+#include "ucteka/core/codepages.h"
 #include "ucteka/core/econverterror.h"
 
 #include <algorithm>
@@ -144,6 +145,11 @@ QString InsertBeforeExtension(const QString& fileName, const QString& insert)
     if (dot < 0)
         return insert + fileName;
     return fileName.left(dot) + insert + fileName.mid(dot);
+}
+
+QString ToPlainAscii(const QString& text)
+{
+    return QString::fromLatin1(ConvertToDosCodePage(text, 0));
 }
 
 QString PadEanBase(const QString& code, const QString& eanPrefix)

@@ -33,6 +33,9 @@ inline int IfThenInt(bool c, int a, int b) { return c ? a : b; }
 inline double IfThenFloat(bool c, double a, double b) { return c ? a : b; }
 bool IntInSet(int n, std::initializer_list<int> list);
 bool TryTextToInt(const QString& text, int& out);
+// The text with its accented letters written without diacritics (the DOS conversion's
+// plain mode), so that it goes out as ASCII.
+QString ToPlainAscii(const QString& text);
 QString Latin2ToWin1250(const QString& text);
 // setting is the customer display's code-page setting; no number raises EConvertError.
 QString TranscodeByCodePageSetting(const QString& text, const QString& setting);
