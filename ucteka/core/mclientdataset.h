@@ -25,6 +25,8 @@ public:
     void ClearFieldDef();
     void AddFieldDefFromDataSet(const db::Dataset& source);
     TDSError GetLastError() const { return lastError_; }
+    // The record the file converters fill while loading or saving this dataset.
+    TDSError& lastErrorRecord() { return lastError_; }
 
 protected:
     TDSError lastError_;
