@@ -28,14 +28,14 @@ std::shared_ptr<FieldRegistry> findRegistry(const db::Dataset& ds)
 
 void applyAll(db::Dataset& ds, const FieldRegistry& reg)
 {
-    for (const TDatasetFieldPtr& spec : reg.fields) {
-        db::Field* f = ds.findField(spec->fieldName());
+    for (const TDatasetFieldPtr& made : reg.fields) {
+        db::Field* f = ds.findField(made->fieldName());
         if (!f) {
             ds.close();
             throw db::DbError(db::ErrorCode::FieldNotFound,
-                              QStringLiteral("%1: pole %2 nenájdené.").arg(ds.name, spec->fieldName()), ds.name);
+                              QStringLiteral("%1: pole %2 nenájdené.").arg(ds.name, made->fieldName()), ds.name);
         }
-        spec->applyTo(*f);
+        made->applyTo(*f);
     }
 }
 
@@ -59,23 +59,23 @@ std::shared_ptr<FieldRegistry> registryOf(db::Dataset& ds)
     return reg;
 }
 
-void addDefinition(db::MemDataset& mem, const TDatasetField& spec)
+void addDefinition(db::MemDataset& mem, const TDatasetField& made)
 {
-    if (mem.fieldDefs().find(spec.fieldName()))
+    if (mem.fieldDefs().find(made.fieldName()))
         return;   // a definition made before (copied from a table) is the column
-    switch (spec.fieldClass()) {
-    case TFieldClass::Integer: mem.fieldDefs().add(spec.fieldName(), db::FieldType::Integer); break;
-    case TFieldClass::SmallInt: mem.fieldDefs().add(spec.fieldName(), db::FieldType::SmallInt); break;
+    switch (made.fieldClass()) {
+    case TFieldClass::Integer: mem.fieldDefs().add(made.fieldName(), db::FieldType::Integer); break;
+    case TFieldClass::SmallInt: mem.fieldDefs().add(made.fieldName(), db::FieldType::SmallInt); break;
     case TFieldClass::String:
     case TFieldClass::QryString:
-    case TFieldClass::CdsString: mem.fieldDefs().add(spec.fieldName(), db::FieldType::String, spec.size); break;
+    case TFieldClass::CdsString: mem.fieldDefs().add(made.fieldName(), db::FieldType::String, made.size); break;
     // Floating columns: precision is what is shown, never a rounding of what is stored.
-    case TFieldClass::Currency6: mem.fieldDefs().add(spec.fieldName(), db::FieldType::Float, 0, 6); break;
-    case TFieldClass::Float: mem.fieldDefs().add(spec.fieldName(), db::FieldType::Float); break;
-    case TFieldClass::Boolean: mem.fieldDefs().add(spec.fieldName(), db::FieldType::Boolean); break;
-    case TFieldClass::Memo: mem.fieldDefs().add(spec.fieldName(), db::FieldType::Memo); break;
+    case TFieldClass::Currency6: mem.fieldDefs().add(made.fieldName(), db::FieldType::Float, 0, 6); break;
+    case TFieldClass::Float: mem.fieldDefs().add(made.fieldName(), db::FieldType::Float); break;
+    case TFieldClass::Boolean: mem.fieldDefs().add(made.fieldName(), db::FieldType::Boolean); break;
+    case TFieldClass::Memo: mem.fieldDefs().add(made.fieldName(), db::FieldType::Memo); break;
     case TFieldClass::DateTime:
-    case TFieldClass::Date: mem.fieldDefs().add(spec.fieldName(), db::FieldType::Date); break;
+    case TFieldClass::Date: mem.fieldDefs().add(made.fieldName(), db::FieldType::Date); break;
     }
 }
 
@@ -84,19 +84,19 @@ void addDefinition(db::MemDataset& mem, const TDatasetField& spec)
 TDatasetFieldPtr CreateDatasetField(const QString& fieldName, db::Dataset& dataset, TFieldClass fieldClass,
                                     const QString& displayLabel, int size)
 {
-    auto spec = std::make_shared<TDatasetField>(dataset, fieldName, fieldClass);
+    auto made = std::make_shared<TDatasetField>(dataset, fieldName, fieldClass);
     if (!displayLabel.isEmpty())
-        spec->displayLabel = displayLabel;
+        made->displayLabel = displayLabel;
     if (fieldClass == TFieldClass::Float || fieldClass == TFieldClass::Currency6)
-        spec->precision = size;
+        made->precision = size;
     else
-        spec->size = size;
+        made->size = size;
 
     if (auto existing = findRegistry(dataset)) {
         for (const TDatasetFieldPtr& f : existing->fields)
-            if (f->Name.compare(spec->Name, Qt::CaseInsensitive) == 0)
+            if (f->Name.compare(made->Name, Qt::CaseInsensitive) == 0)
                 throw db::DbError(db::ErrorCode::InvalidOperation,
-                                  QStringLiteral("Komponent s názvom %1 už existuje.").arg(spec->Name), dataset.name);
+                                  QStringLiteral("Komponent s názvom %1 už existuje.").arg(made->Name), dataset.name);
     }
     auto* mem = dynamic_cast<db::MemDataset*>(&dataset);
     if (mem) {
@@ -104,14 +104,14 @@ TDatasetFieldPtr CreateDatasetField(const QString& fieldName, db::Dataset& datas
             throw db::DbError(db::ErrorCode::InvalidOperation,
                               QStringLiteral("%1: pole %2 nemožno pridať do otvoreného datasetu.").arg(dataset.name, fieldName),
                               dataset.name);
-        addDefinition(*mem, *spec);
+        addDefinition(*mem, *made);
     }
-    registryOf(dataset)->fields.push_back(spec);
+    registryOf(dataset)->fields.push_back(made);
     // A query or table already open shows the field as made from now on.
     if (!mem && dataset.active())
         if (db::Field* f = dataset.findField(fieldName))
-            spec->applyTo(*f);
-    return spec;
+            made->applyTo(*f);
+    return made;
 }
 
 TDatasetFieldPtr CreateIntegerField(const QString& n, db::Dataset& ds, const QString& label)
