@@ -252,8 +252,27 @@ void Query::doOpen()
         for (int k = 1; names.contains(unique, Qt::CaseInsensitive); ++k)
             unique = n + QStringLiteral("_%1").arg(k);
         names << unique;
+        // The stored column of a table, when the result column is one: its width types the field.
+        const DbfFieldInfo* origin = nullptr;
+        std::shared_ptr<DbfFile> originFile;
+        if (const char* table = sqlite3_column_table_name(s.st, i)) {
+            const char* column = sqlite3_column_origin_name(s.st, i);
+            const QString path = host.attachedPath(QString::fromUtf8(table));
+            if (column && !path.isEmpty()) {
+                try {
+                    originFile = DbfFile::open(path);
+                    const int fi = originFile->fieldIndex(QString::fromUtf8(column));
+                    if (fi >= 0)
+                        origin = &originFile->field(fi);
+                } catch (const DbError&) {
+                }
+            }
+        }
         FieldType type;
-        if (const char* decl = sqlite3_column_decltype(s.st, i)) {
+        if (origin && origin->type != 'M' && origin->type != 'B' && origin->type != 'G') {
+            // As a table cursor types it: wide whole numbers are not 32-bit integers.
+            type = fieldTypeForDbase(origin->type, origin->width, origin->decimals);
+        } else if (const char* decl = sqlite3_column_decltype(s.st, i)) {
             type = typeFromDecl(decl);
         } else {
             type = FieldType::String;
@@ -270,26 +289,12 @@ void Query::doOpen()
         }
         int size = 0;
         if (type == FieldType::String) {
-            size = 1;
             // A column of a table keeps the table's width, so rows can be added to the result.
-            const char* table = sqlite3_column_table_name(s.st, i);
-            const char* column = sqlite3_column_origin_name(s.st, i);
-            if (table && column) {
-                const QString path = host.attachedPath(QString::fromUtf8(table));
-                if (!path.isEmpty()) {
-                    try {
-                        const auto file = DbfFile::open(path);
-                        const int fi = file->fieldIndex(QString::fromUtf8(column));
-                        if (fi >= 0 && file->field(fi).type == 'C')
-                            size = file->field(fi).width;
-                    } catch (const DbError&) {
-                    }
-                }
-            }
+            size = origin && origin->type == 'C' ? origin->width : 1;
             for (const auto& r : rows)
                 size = std::max<int>(size, int(r[size_t(i)].toString().size()));
         }
-        fieldDefs().add(unique, type, size, type == FieldType::Float ? 6 : 0);
+        fieldDefs().add(unique, type, size, type == FieldType::Float ? (origin ? origin->decimals : 6) : 0);
     }
     MemDataset::doOpen();
     rowIds_.clear();

@@ -4,12 +4,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCryptographicHash>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -44,6 +51,118 @@ bool safeEntryName(const QString& name)
         if (p == QLatin1String("..") || p == QLatin1String("."))
             return false;
     return !parts.isEmpty();
+}
+
+// Volume header: magic, disk number, another-follows flag, set id, payload length, MD5 of
+// the payload.
+constexpr char kVolumeMagic[] = "APVOL1";
+constexpr int kMagicLen = 6;
+
+struct VolumeHeader {
+    int disk = 0;
+    bool more = false;
+    quint64 setId = 0;
+    qint64 length = 0;
+    QByteArray digest;
+
+    QByteArray bytes() const
+    {
+        QByteArray h(TAndPakovac::VolumeHeaderSize, '\0');
+        std::memcpy(h.data(), kVolumeMagic, kMagicLen);
+        h[6] = char(disk);
+        h[7] = char(more ? 1 : 0);
+        qToLittleEndian<quint64>(setId, h.data() + 8);
+        qToLittleEndian<qint64>(length, h.data() + 16);
+        std::memcpy(h.data() + 24, digest.constData(), size_t(qMin<qsizetype>(digest.size(), 16)));
+        return h;
+    }
+    static bool parse(const QByteArray& h, VolumeHeader& out)
+    {
+        if (h.size() != TAndPakovac::VolumeHeaderSize || std::memcmp(h.constData(), kVolumeMagic, kMagicLen) != 0)
+            return false;
+        out.disk = quint8(h[6]);
+        out.more = h[7] != 0;
+        out.setId = qFromLittleEndian<quint64>(h.constData() + 8);
+        out.length = qFromLittleEndian<qint64>(h.constData() + 16);
+        out.digest = h.mid(24, 16);
+        return out.length >= 0;
+    }
+};
+
+// Writes one volume: header, then len bytes of zip from offset. QSaveFile leaves no partial
+// file behind when anything fails.
+int writeVolume(const QString& path, VolumeHeader header, QFile& zip, qint64 offset, bool removable)
+{
+    QSaveFile out(path);
+    auto failed = [&](int otherwise) {
+        const int e = errno;
+        if (out.error() == QFileDevice::ResourceError || e == ENOSPC || e == EDQUOT)
+            return int(TAndPakovac::rcDiskFull);
+        if (removable && (e == EROFS || out.error() == QFileDevice::PermissionsError))
+            return int(TAndPakovac::rcWriteProtected);
+        return otherwise;
+    };
+    errno = 0;
+    if (!out.open(QIODevice::WriteOnly))
+        return failed(TAndPakovac::rcOutputOpen);
+    if (out.write(header.bytes()) != TAndPakovac::VolumeHeaderSize)
+        return failed(TAndPakovac::rcWrite);
+    if (!zip.seek(offset))
+        return TAndPakovac::rcRead;
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    std::vector<char> buf(64 * 1024);
+    for (qint64 left = header.length; left > 0;) {
+        const qint64 n = zip.read(buf.data(), qMin<qint64>(left, qint64(buf.size())));
+        if (n <= 0)
+            return TAndPakovac::rcRead;
+        md5.addData(QByteArrayView(buf.data(), n));
+        if (out.write(buf.data(), n) != n)
+            return failed(TAndPakovac::rcWrite);
+        left -= n;
+    }
+    header.digest = md5.result();
+    if (!out.seek(0) || out.write(header.bytes()) != TAndPakovac::VolumeHeaderSize)
+        return failed(TAndPakovac::rcWrite);
+    if (!out.commit())
+        return failed(TAndPakovac::rcWrite);
+    return TAndPakovac::rcOk;
+}
+
+// Appends the payload of one volume to out after checking that it is the expected disk of
+// the set and that its bytes are intact. Returns rcWrite only when out itself fails.
+int appendVolume(const QString& path, int disk, quint64& setId, bool& more, QFile& out)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return TAndPakovac::rcInputOpen;
+    const QByteArray raw = in.read(TAndPakovac::VolumeHeaderSize);
+    if (raw.size() != TAndPakovac::VolumeHeaderSize)
+        return TAndPakovac::rcRead;
+    VolumeHeader h;
+    if (!VolumeHeader::parse(raw, h) || h.disk != disk || (disk > 1 && h.setId != setId)
+        || in.size() != TAndPakovac::VolumeHeaderSize + h.length)
+        return TAndPakovac::rcChecksum;
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    const qint64 start = out.pos();
+    std::vector<char> buf(64 * 1024);
+    for (qint64 left = h.length; left > 0;) {
+        const qint64 n = in.read(buf.data(), qMin<qint64>(left, qint64(buf.size())));
+        if (n <= 0)
+            return TAndPakovac::rcRead;
+        md5.addData(QByteArrayView(buf.data(), n));
+        if (out.write(buf.data(), n) != n)
+            return TAndPakovac::rcWrite;
+        left -= n;
+    }
+    if (md5.result() != h.digest) {
+        out.resize(start);
+        out.seek(start);
+        return TAndPakovac::rcChecksum;
+    }
+    if (disk == 1)
+        setId = h.setId;
+    more = h.more;
+    return TAndPakovac::rcOk;
 }
 
 }  // namespace
@@ -139,6 +258,25 @@ void TAndPakovac::setArchivnySubor(const QString& name)
 
 void TAndPakovac::setVerziaDat(const QString& version) { verziaDat_ = version.left(15); }
 
+QString TAndPakovac::VolumePath(int diskNo) const
+{
+    const QString archive = ArchivePath();
+    if (diskNo <= 1)
+        return archive;
+    return archive.left(archive.size() - 3) + QStringLiteral("P%1").arg(diskNo, 2, 10, QLatin1Char('0'));
+}
+
+bool TAndPakovac::askNextDisk(int diskNo, int previousFailure)
+{
+    pakoResult_ = previousFailure;
+    pakoErrMsg_ = ResultText(previousFailure);
+    if (!PriDalsejDiskete)
+        return previousFailure == rcOk;
+    bool go = true;
+    PriDalsejDiskete(go, diskNo);
+    return go;
+}
+
 QString TAndPakovac::ResultText(int result)
 {
     switch (result) {
@@ -195,6 +333,9 @@ int TAndPakovac::SPak()
     const QString archive = ArchivePath();
     const bool removable = IsRemovableDrive ? IsRemovableDrive(adresarArchSuboru_) : defaultRemovable(adresarArchSuboru_);
 
+    const bool spanning = VelkostDiskety > 0 || removable;
+    if (VelkostDiskety > 0 && VelkostDiskety <= VolumeHeaderSize)
+        return finish(rcDiskFull);
     if (QFileInfo::exists(archive)) {
         bool all = false;
         if (!askOverwrite(PakCielExistuje, archive, all))
@@ -207,9 +348,18 @@ int TAndPakovac::SPak()
     }
 
     // libzip writes into a temporary file beside the archive and renames it only when
-    // everything is written, so a failure leaves any earlier archive as it was.
+    // everything is written, so a failure leaves any earlier archive as it was. An archive
+    // that may have to be cut into volumes is built aside first.
+    std::unique_ptr<QTemporaryDir> work;
+    QString zipPath = archive;
+    if (spanning) {
+        work = std::make_unique<QTemporaryDir>();
+        if (!work->isValid())
+            return finish(rcOutputOpen);
+        zipPath = work->filePath(QStringLiteral("archive.zip"));
+    }
     int zerr = 0;
-    zip_t* za = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &zerr);
+    zip_t* za = zip_open(QFile::encodeName(zipPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &zerr);
     if (!za)
         return finish(zerr == ZIP_ER_MEMORY ? rcMemory : rcOutputOpen);
 
@@ -266,7 +416,7 @@ int TAndPakovac::SPak()
 
     // Packing ratio per file, from what the archive now holds.
     if (PriZmeneKoeficientu) {
-        if (zip_t* check = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, nullptr)) {
+        if (zip_t* check = zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, nullptr)) {
             const zip_int64_t n = zip_get_num_entries(check, 0);
             for (zip_int64_t i = 0; i < n; ++i) {
                 zip_stat_t st;
@@ -278,9 +428,128 @@ int TAndPakovac::SPak()
             zip_discard(check);
         }
     }
+    if (spanning) {
+        const int r = spanToVolumes(zipPath, removable);
+        if (r != rcOk)
+            return finish(r);
+    }
     if (PriZmenePercenta)
         PriZmenePercenta(100.0);
     return finish(rcOk);
+}
+
+int TAndPakovac::spanToVolumes(const QString& zipPath, bool removable)
+{
+    QFile zip(zipPath);
+    if (!zip.open(QIODevice::ReadOnly))
+        return rcRead;
+    const qint64 total = zip.size();
+    // Room for a volume at path: the set size, and on a removable drive its free space (a
+    // file it replaces counts as free).
+    auto capacity = [&](const QString& path) {
+        qint64 cap = VelkostDiskety > 0 ? VelkostDiskety : std::numeric_limits<qint64>::max();
+        if (removable) {
+            const QStorageInfo info(QFileInfo(path).absolutePath());
+            if (info.isValid())
+                cap = qMin(cap, info.bytesAvailable() + (QFileInfo::exists(path) ? QFileInfo(path).size() : 0));
+        }
+        return cap;
+    };
+
+    // An archive that fits stays a plain one.
+    if (total <= capacity(VolumePath(1))) {
+        QSaveFile out(VolumePath(1));
+        errno = 0;
+        if (!out.open(QIODevice::WriteOnly))
+            return rcOutputOpen;
+        std::vector<char> buf(64 * 1024);
+        for (;;) {
+            const qint64 n = zip.read(buf.data(), qint64(buf.size()));
+            if (n < 0)
+                return rcRead;
+            if (n == 0)
+                break;
+            if (out.write(buf.data(), n) != n)
+                return out.error() == QFileDevice::ResourceError ? rcDiskFull : rcWrite;
+        }
+        if (!out.commit())
+            return errno == ENOSPC ? rcDiskFull : (removable && errno == EROFS ? rcWriteProtected : rcWrite);
+        return rcOk;
+    }
+    // A set of fixed volumes that needs more disks than the names allow is refused whole.
+    if (VelkostDiskety > 0 && !removable) {
+        const qint64 per = VelkostDiskety - VolumeHeaderSize;
+        if ((total + per - 1) / per > MaxDisks)
+            return rcDiskFull;
+    }
+
+    VolumeHeader header;
+    header.setId = QRandomGenerator::global()->generate64();
+    qint64 offset = 0;
+    int disk = 1;
+    int previous = rcOk;
+    bool all = false;
+    for (;;) {
+        const QString path = VolumePath(disk);
+        if (disk > 1) {
+            if (!askNextDisk(disk, previous))
+                return previous != rcOk && !PriDalsejDiskete ? previous : int(rcCancelled);
+            if (QFileInfo::exists(path) && !askOverwrite(PakCielExistuje, path, all))
+                return rcCancelled;
+        }
+        const qint64 room = capacity(path) - VolumeHeaderSize;
+        if (room <= 0) {
+            if (disk == 1 || !removable)
+                return rcDiskFull;
+            previous = rcDiskFull;
+            continue;
+        }
+        header.disk = disk;
+        header.length = qMin(room, total - offset);
+        header.more = offset + header.length < total;
+        if (header.more && disk >= MaxDisks)
+            return rcDiskFull;
+        const int r = writeVolume(path, header, zip, offset, removable);
+        if (r == rcRead || (r != rcOk && disk == 1))
+            return r;
+        if (r != rcOk) {
+            previous = r;   // the next try asks for a disk again
+            continue;
+        }
+        offset += header.length;
+        previous = rcOk;
+        if (!header.more)
+            return rcOk;
+        ++disk;
+    }
+}
+
+int TAndPakovac::joinVolumes(const QString& joinedPath)
+{
+    QFile out(joinedPath);
+    if (!out.open(QIODevice::ReadWrite | QIODevice::Truncate))
+        return rcOutputOpen;
+    quint64 setId = 0;
+    int disk = 1;
+    int previous = rcOk;
+    for (;;) {
+        if (disk > 1 && !askNextDisk(disk, previous))
+            return previous != rcOk && !PriDalsejDiskete ? previous : int(rcCancelled);
+        bool more = false;
+        const int r = appendVolume(VolumePath(disk), disk, setId, more, out);
+        if (r == rcWrite || (r != rcOk && disk == 1))
+            return r;
+        if (r != rcOk) {
+            previous = r;
+            continue;
+        }
+        previous = rcOk;
+        if (!more)
+            return out.flush() ? int(rcOk) : int(rcWrite);
+        if (disk >= MaxDisks)
+            return rcChecksum;
+        ++disk;
+    }
 }
 
 namespace {
@@ -311,6 +580,26 @@ struct ZipFileCloser {
 int TAndPakovac::SUnPak()
 {
     const QString archive = ArchivePath();
+    bool spanned = false;
+    {
+        QFile f(archive);
+        spanned = f.open(QIODevice::ReadOnly) && f.read(kMagicLen) == QByteArray(kVolumeMagic, kMagicLen);
+    }
+    if (!spanned)
+        return unpackZip(archive);
+    // The volumes are joined aside, so the target folder sees nothing of a broken set.
+    QTemporaryDir work;
+    if (!work.isValid())
+        return finish(rcOutputOpen);
+    const QString joined = work.filePath(QStringLiteral("archive.zip"));
+    const int r = joinVolumes(joined);
+    if (r != rcOk)
+        return finish(r);
+    return unpackZip(joined);
+}
+
+int TAndPakovac::unpackZip(const QString& archive)
+{
     int zerr = 0;
     std::unique_ptr<zip_t, ZipCloser> za(zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &zerr));
     if (!za) {

@@ -5,6 +5,12 @@
 // cancellation go through the events, so the packer never shows a window. Unpacking
 // extracts and checks everything aside first: a damaged archive, a wrong password or a
 // refusal leaves the files of the target folder as they were.
+//
+// On a removable drive, or with VelkostDiskety set, an archive that does not fit one volume
+// is cut into volumes: the archive name itself, then the name with ".P02", ".P03" ... in
+// place of its extension. Each volume starts with a small header (disk number, whether
+// another follows, the set's id and a digest of its bytes), so a wrong, missing or damaged
+// disk is told before anything is unpacked.
 
 #include "platform/ui/modalresult.h"
 
@@ -67,6 +73,14 @@ public:
     std::function<void(char* buffer, int length, qint64 position)> TransformaciaVystupu;
     std::function<void(bool& continueWork, int diskNo)> PriDalsejDiskete;
 
+    // Bytes of one volume including its header; 0: a removable drive's free space decides and
+    // other drives take the archive whole.
+    qint64 VelkostDiskety = 0;
+    static constexpr int VolumeHeaderSize = 40;
+    static constexpr int MaxDisks = 99;
+    // The file of volume diskNo (1: the archive itself).
+    QString VolumePath(int diskNo) const;
+
     // Whether a folder lies on a removable drive (write protection is told apart only there).
     std::function<bool(const QString& folder)> IsRemovableDrive;
 
@@ -78,6 +92,12 @@ public:
 
 private:
     int finish(int result);
+    int spanToVolumes(const QString& zipPath, bool removable);
+    int joinVolumes(const QString& joinedPath);
+    int unpackZip(const QString& zipPath);
+    // Asks for disk diskNo; PakoResult and PakoErrMsg tell the failure of a previous try.
+    // Without a handler a failed try is not repeated.
+    bool askNextDisk(int diskNo, int previousFailure);
     bool askContinue();
     bool askOverwrite(const std::function<void(ui::ModalResult&, const QString&)>& event,
                       const QString& fileName, bool& all);
