@@ -483,6 +483,23 @@ void Table::revertRecord()
 
 // ---------------------------------------------------------------- positions
 
+// The first record from `from` on (step +1) or back (step -1) that is not deleted; 0 when none.
+quint32 Table::liveRecord(quint32 from, int step) const
+{
+    for (quint32 r = from; r >= 1 && r <= file_->recordCount(); r += quint32(step))
+        if (!file_->isDeleted(r))
+            return r;
+    return 0;
+}
+
+bool Table::placeLive(quint32 recno)
+{
+    if (!recno)
+        return false;
+    setCurrent(recno);
+    return true;
+}
+
 bool Table::posFirst()
 {
     sync();
@@ -493,15 +510,8 @@ bool Table::posFirst()
         setCurrent(view_.front());
         return true;
     }
-    if (!index_) {
-        for (quint32 r = 1; r <= file_->recordCount(); ++r) {
-            if (!file_->isDeleted(r)) {
-                setCurrent(r);
-                return true;
-            }
-        }
-        return false;
-    }
+    if (!index_)
+        return placeLive(liveRecord(1, +1));
     MemIndex* idx = order();
     quint32 o;
     if (!pos_.firstOrdinal(*idx, o))
@@ -520,15 +530,8 @@ bool Table::posLast()
         setCurrent(view_.back());
         return true;
     }
-    if (!index_) {
-        for (quint32 r = file_->recordCount(); r >= 1; --r) {
-            if (!file_->isDeleted(r)) {
-                setCurrent(r);
-                return true;
-            }
-        }
-        return false;
-    }
+    if (!index_)
+        return placeLive(liveRecord(file_->recordCount(), -1));
     MemIndex* idx = order();
     quint32 o;
     if (!pos_.lastOrdinal(*idx, o))
@@ -551,15 +554,8 @@ bool Table::posNext()
         setCurrent(view_[next]);
         return true;
     }
-    if (!index_) {
-        for (quint32 r = curRec_ + 1; r <= file_->recordCount(); ++r) {
-            if (!file_->isDeleted(r)) {
-                setCurrent(r);
-                return true;
-            }
-        }
-        return false;
-    }
+    if (!index_)
+        return placeLive(liveRecord(curRec_ + 1, +1));
     MemIndex* idx = order();
     quint32 o;
     if (!pos_.nextOrdinal(*idx, curRec_, o))
@@ -581,15 +577,8 @@ bool Table::posPrior()
         setCurrent(view_[pos - 1]);
         return true;
     }
-    if (!index_) {
-        for (quint32 r = std::min(curRec_ - 1, file_->recordCount()); r >= 1; --r) {
-            if (!file_->isDeleted(r)) {
-                setCurrent(r);
-                return true;
-            }
-        }
-        return false;
-    }
+    if (!index_)
+        return placeLive(liveRecord(std::min(curRec_ - 1, file_->recordCount()), -1));
     MemIndex* idx = order();
     quint32 o;
     if (!pos_.priorOrdinal(*idx, curRec_, o))
@@ -1064,10 +1053,7 @@ void Table::doDelete()
     releaseLock();
     // On the following record: in index order the old key marks the place.
     if (!index_) {
-        quint32 n = r + 1;
-        while (n <= file_->recordCount() && file_->isDeleted(n))
-            ++n;
-        curRec_ = n <= file_->recordCount() ? n : 0;
+        curRec_ = liveRecord(r + 1, +1);
         return;
     }
     MemIndex* idx = order();

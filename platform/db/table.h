@@ -136,6 +136,8 @@ private:
     void applyMasterRange();
     void setMasterRange();
     void releaseLock();
+    quint32 liveRecord(quint32 from, int step) const;
+    bool placeLive(quint32 recno);
     void lockRecord(quint32 recno);
     class Transaction* transaction() const;
     const char* current() const;
