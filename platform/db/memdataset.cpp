@@ -205,37 +205,22 @@ void MemDataset::selectOrder()
 
 void MemDataset::setIndexName(const QString& n)
 {
-    if (active())
-        checkBrowseMode();
-    const QString oldName = indexName_, oldFields = indexFieldNames_;
-    indexName_ = n.trimmed();
-    indexFieldNames_.clear();
-    if (active()) {
-        try {
-            selectOrder();
-        } catch (...) {
-            indexName_ = oldName;
-            indexFieldNames_ = oldFields;
-            selectOrder();
-            throw;
-        }
-        pos_.rangeOff();
-        if (masterLinked())
-            applyMasterRange();
-        else
-            notifyDataSetChanged();
-    } else {
-        pos_.rangeOff();
-    }
+    changeOrder(n.trimmed(), QString());
 }
 
 void MemDataset::setIndexFieldNames(const QString& fields)
 {
+    changeOrder(QString(), fields.trimmed());
+}
+
+// One of the two is set; a name or field list that cannot be used leaves the old order.
+void MemDataset::changeOrder(const QString& indexName, const QString& fieldNames)
+{
     if (active())
         checkBrowseMode();
     const QString oldName = indexName_, oldFields = indexFieldNames_;
-    indexFieldNames_ = fields.trimmed();
-    indexName_.clear();
+    indexName_ = indexName;
+    indexFieldNames_ = fieldNames;
     if (active()) {
         try {
             selectOrder();

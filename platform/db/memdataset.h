@@ -114,6 +114,7 @@ private:
     MemRowStore& store() const;
     void ensureOpen() const;
     void selectOrder();
+    void changeOrder(const QString& indexName, const QString& fieldNames);
     void setCurrent(qint64 id);
     void setAt(quint32 ordinal);
     bool inRange(qint64 id) const;
