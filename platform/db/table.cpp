@@ -169,26 +169,21 @@ void Table::selectOrder()
 
 void Table::setIndexName(const QString& tag)
 {
-    if (active())
-        checkBrowseMode();
-    indexName_ = tag;
-    indexFieldNames_.clear();
-    pos_.rangeOff();
-    if (active()) {
-        selectOrder();
-        if (masterSource_)
-            applyMasterRange();
-        else
-            notifyDataSetChanged();
-    }
+    changeOrder(tag, QString());
 }
 
 void Table::setIndexFieldNames(const QString& fields)
 {
+    changeOrder(QString(), fields);
+}
+
+// One of the two is set: a tag, or a list of fields for an order of their own.
+void Table::changeOrder(const QString& tag, const QString& fields)
+{
     if (active())
         checkBrowseMode();
+    indexName_ = tag;
     indexFieldNames_ = fields;
-    indexName_.clear();
     pos_.rangeOff();
     if (active()) {
         selectOrder();

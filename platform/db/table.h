@@ -133,6 +133,7 @@ private:
     MemIndex* order() const;
     void setCurrent(quint32 recno);
     void selectOrder();
+    void changeOrder(const QString& tag, const QString& fields);
     void applyMasterRange();
     void setMasterRange();
     void releaseLock();
