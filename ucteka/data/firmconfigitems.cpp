@@ -35,14 +35,7 @@ const std::vector<FirmConfigItems::ItemInfo>& FirmConfigItems::items()
 #include "ucteka/data/firmcfgitems.def"
         s = Storage::User;
 #include "ucteka/data/usercfgitems.def"
-#undef CFG_INT
-#undef CFG_TEXT
-#undef CFG_TEXT_SK
-#undef CFG_SECRET
-#undef CFG_BOOL
-#undef CFG_DATE
-#undef CFG_DATETIME
-#undef CFG_AMOUNT
+#include "ucteka/data/cfgitemmacrosend.h"
         return v;
     }();
     return all;
@@ -60,14 +53,7 @@ void FirmConfigItems::forgetItems()
 #define CFG_AMOUNT(field, key, len, dec, def) field = nullptr;
 #include "ucteka/data/firmcfgitems.def"
 #include "ucteka/data/usercfgitems.def"
-#undef CFG_INT
-#undef CFG_TEXT
-#undef CFG_TEXT_SK
-#undef CFG_SECRET
-#undef CFG_BOOL
-#undef CFG_DATE
-#undef CFG_DATETIME
-#undef CFG_AMOUNT
+#include "ucteka/data/cfgitemmacrosend.h"
 }
 
 void FirmConfigItems::createItems(const FirmCfgDefaults& d)
@@ -86,14 +72,7 @@ void FirmConfigItems::createItems(const FirmCfgDefaults& d)
 #include "ucteka/data/firmcfgitems.def"
     s = firmUserCfg_.get();
 #include "ucteka/data/usercfgitems.def"
-#undef CFG_INT
-#undef CFG_TEXT
-#undef CFG_TEXT_SK
-#undef CFG_SECRET
-#undef CFG_BOOL
-#undef CFG_DATE
-#undef CFG_DATETIME
-#undef CFG_AMOUNT
+#include "ucteka/data/cfgitemmacrosend.h"
 }
 
 void FirmConfigItems::takeOlderFiscalSettings(const OlderFiscalSettings& older)

@@ -111,14 +111,7 @@ public:
 #define CFG_AMOUNT(field, key, len, dec, def) common::TCurrencyCfgItem* field = nullptr;
 #include "ucteka/data/firmcfgitems.def"
 #include "ucteka/data/usercfgitems.def"
-#undef CFG_INT
-#undef CFG_TEXT
-#undef CFG_TEXT_SK
-#undef CFG_SECRET
-#undef CFG_BOOL
-#undef CFG_DATE
-#undef CFG_DATETIME
-#undef CFG_AMOUNT
+#include "ucteka/data/cfgitemmacrosend.h"
 
 private:
     void createItems(const FirmCfgDefaults& d);
