@@ -1,0 +1,175 @@
+// The firm windows over a real firm list: the add/edit window's modes and closing, the
+// search, and the list window's controls.
+
+#include "testapplication.h"
+
+#include "ucteka/shell/edfirmyform.h"
+#include "ucteka/shell/firmyform.h"
+#include "ucteka/shell/hfirmyform.h"
+
+#include "ucteka/core/programpaths.h"
+#include "ucteka/data/firmlist.h"
+
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/tempfolder.h"
+
+#include "ui/dbeditnum.h"
+#include "ui/maskedit.h"
+
+#include "db/schemacatalog.h"
+#include "db/session.h"
+#include "db/tablefiles.h"
+#include "db/templatebuilder.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using ui::ModalResult;
+using ui::MsgDlgType;
+
+namespace {
+
+class FirmWindowsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { uitest::application(); }
+
+    void SetUp() override
+    {
+        catalog = std::make_shared<db::SchemaCatalog>(db::SchemaCatalog::loadFolder(QStringLiteral(SCHEMA_DIR)));
+        db::TemplateBuilder(*catalog).build(program.path());
+        paths.setProgramFolder(program.path());
+        session.setCatalog(catalog);
+        const QString spol = paths.DataFolderPath(core::ProgramPaths::DataSpol);
+        QDir().mkpath(spol);
+        db::TableFiles::copyTable(QStringLiteral("Firmy"), paths.DataFolderPath(core::ProgramPaths::Data00Datas),
+                                  spol, true);
+        list = std::make_unique<data::FirmList>(paths, &session, dialogs, data::FirmList::Hooks{});
+        list->setSharedFolder(spol);
+        list->open();
+        addRow(1, "Alfa", 2023);
+        addRow(2, "Beta", 2024);
+        addRow(3, "Alfa Plus", 2024);
+    }
+    void addRow(int cislo, const char* nazov, int ucrok)
+    {
+        list->Firmy.appendRecord({cislo, nazov});
+        list->Firmy.edit();
+        list->Firmy["UCROK"].setAsInteger(ucrok);
+        list->Firmy.post();
+    }
+
+    testsupport::TempFolder program;
+    std::shared_ptr<db::SchemaCatalog> catalog;
+    core::ProgramPaths paths;
+    db::Session session;
+    testsupport::ScriptedDialogs dialogs;
+    std::unique_ptr<data::FirmList> list;
+};
+
+TEST_F(FirmWindowsTest, NewFirmCurrencyFollowsYearAndStornoNoDropsTheRow)
+{
+    const int cislo = list->reserveNewFirmRow();
+    shell::TEdFirmyForm form(list->Firmy, paths, dialogs);
+    form.currentYear = 2008;
+    form.fields.Rezim = 0;
+    form.show();
+    EXPECT_EQ(form.windowTitle(), "Pridanie firmy");
+    EXPECT_EQ(list->Firmy["SPOJCISFIR"].asInteger(), cislo);
+    EXPECT_TRUE(form.ComboMena->isVisible());
+    EXPECT_EQ(form.ComboMena->currentText(), "SKK");
+    EXPECT_TRUE(form.RadioPodvojne->isChecked());
+
+    list->Firmy["UCROK"].setAsInteger(2011);   // as typed
+    form.UcRokExit();
+    EXPECT_FALSE(form.ComboMena->isVisible());
+    EXPECT_EQ(form.EditMena->text(), "EUR");
+    EXPECT_EQ(form.EditOd->text(), "01.01.11");
+
+    list->Firmy["UCROK"].setAsInteger(1985);
+    form.UcRokExit();
+    EXPECT_EQ(list->Firmy["UCROK"].asInteger(), 2011);
+
+    dialogs.expectMessage(MsgDlgType::Confirmation, QString::fromUtf8("Uložiť zmeny ?"), ModalResult::No);
+    form.reject();
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_FALSE(list->locateFirm(cislo));
+    EXPECT_EQ(list->firmCount(), 3);
+}
+
+TEST_F(FirmWindowsTest, CzechNewFirmAndCopyOfAFirm)
+{
+    list->reserveNewFirmRow();
+    {
+        shell::TEdFirmyForm form(list->Firmy, paths, dialogs);
+        form.country = common::CountryVariant::Czech;
+        form.currentYear = 2008;
+        form.show();
+        EXPECT_EQ(form.EditMena->text(), "CZK");
+        EXPECT_FALSE(form.ComboMena->isVisible());
+        form.accept();
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+        EXPECT_EQ(form.fields.menaDat, "CZK");
+        EXPECT_EQ(form.fields.Ucto_Typ, "P");
+    }
+    list->locateFirm(1);
+    list->reserveNewFirmRow();
+    shell::TEdFirmyForm form(list->Firmy, paths, dialogs);
+    form.fields.Rezim = 2;
+    form.fields.cisloZdrojFirmy = 1;
+    form.fields.cisloPrepojFirmy = 1;
+    form.fields.pov_Nazov = "Alfa";
+    form.fields.pov_Rok = 2023;
+    form.show();
+    EXPECT_EQ(list->Firmy["NAZOV"].asString(), QString::fromUtf8("kópia - Alfa"));
+    EXPECT_EQ(form.EditOd->text(), "01.01.23");
+    EXPECT_FALSE(form.RadioPodvojne->isEnabled());
+    form.accept();
+    EXPECT_EQ(form.fields.menaDat, "SKK");   // the source has no program settings
+}
+
+TEST_F(FirmWindowsTest, SearchByNameAndNumber)
+{
+    shell::THFirmyForm search(list->Firmy, dialogs);
+    ASSERT_EQ(search.Kriterium->count(), 3);
+    search.Hladat->setText("alfa");
+    search.Finding(shell::SmerHladania::Prvy);
+    EXPECT_EQ(list->currentFirm(), 1);
+    search.Finding(shell::SmerHladania::Dalsi);
+    EXPECT_EQ(list->currentFirm(), 3);
+    dialogs.expectMessage(MsgDlgType::Information, QString(), ModalResult::OK);
+    search.Finding(shell::SmerHladania::Dalsi);
+    EXPECT_EQ(list->currentFirm(), 3);
+
+    search.Kriterium->setCurrentIndex(1);
+    search.Hladat->setText("x");
+    dialogs.expectMessage(MsgDlgType::Error, QString::fromUtf8("Nesprávne zadané číslo!"), ModalResult::OK);
+    search.Finding(shell::SmerHladania::Prvy);
+    search.Hladat->setText(" 02024");
+    search.Finding(shell::SmerHladania::Posledny);
+    EXPECT_EQ(list->currentFirm(), 3);
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+TEST_F(FirmWindowsTest, ListWindowControlsAndPickOnly)
+{
+    shell::TFirmyForm form(*list, paths, dialogs, {});
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8("Voľba a definícia firiem"));
+    for (const char* name : {"OKBtn", "CancelBtn", "HladajBtn", "FunkcieBtn", "ZobrazBtn", "OpravitBtn", "PridatBtn",
+                             "SkopirovatBtn", "ZmazatBtn", "DBGrid1"})
+        EXPECT_NE(form.findChild<QWidget*>(name), nullptr) << name;
+    EXPECT_EQ(form.OKBtn->text(), QString::fromUtf8("&Otvoriť firmu"));
+    form.bIbaVyberFirmu = true;
+    list->locateFirm(2);
+    form.ZmazatBtnClick();   // nothing asked in pick-only mode
+    EXPECT_EQ(list->firmCount(), 3);
+    list->FirFilter = 1;
+    list->NastavFilterFir();
+    EXPECT_TRUE(form.ZobrazBtn->isChecked());
+}
+
+}  // namespace
