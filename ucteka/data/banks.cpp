@@ -1,4 +1,5 @@
 #include "ucteka/data/banks.h"
+#include "common/finally.h"
 
 #include "ucteka/core/bankexceptions.h"
 #include "ucteka/core/bankidentifiers.h"
@@ -12,6 +13,8 @@
 #include <QRegularExpression>
 
 #include <exception>
+
+using common::Finally;
 
 namespace data {
 
@@ -28,15 +31,6 @@ QString bare(QString table)
 }
 
 QString homeCountry() { return core::HomeCountryCode(common::VatSettings::process().country); }
-
-// Runs a callable when the scope ends, also by an exception.
-template <class F>
-struct Finally {
-    F f;
-    ~Finally() { f(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "firmlist.h"
+#include "common/finally.h"
 
 #include "firmdatacopy.h"
 
@@ -16,20 +17,13 @@
 
 #include <utility>
 
+using common::Finally;
+
 namespace data {
 
 namespace {
 
 const QString kBaseFilter = QStringLiteral("(cislo > 0)");
-
-// Runs a callable when the scope ends, also by an exception.
-template <class F>
-struct Finally {
-    F f;
-    ~Finally() { f(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
 
 // A number field that is empty or zero counts as no value.
 qint64 number(const db::Field& f)

@@ -1,9 +1,12 @@
 #include "numberseries.h"
+#include "common/finally.h"
 
 #include "db/dberror.h"
 #include "db/query.h"
 
 #include <utility>
+
+using common::Finally;
 
 namespace data {
 
@@ -15,15 +18,6 @@ const QString kIdLock = QStringLiteral("IdLoc.DB");
 bool isStock(const QString& a) { return a == u"SP" || a == u"SV"; }
 bool isJournal(const QString& a) { return a == u"UDPP" || a == u"UDPV"; }
 bool isCashJournal(const QString& a) { return a == u"PDPP" || a == u"PDPV"; }
-
-// Runs a callable when the scope ends, also by an exception.
-template <class F>
-struct Finally {
-    F f;
-    ~Finally() { f(); }
-};
-template <class F>
-Finally(F) -> Finally<F>;
 
 }  // namespace
 
