@@ -5,7 +5,10 @@
 #include "ucteka/data/passwordcodec.h"
 #include "ucteka/data/userfld.h"
 
+#include "ucteka/core/bdemetadataprovider.h"
 #include "ucteka/core/dmspol.h"
+#include "ucteka/core/docstore.h"
+#include "ucteka/core/fsdocprovider.h"
 #include "ucteka/core/programpaths.h"
 
 #include "common/datecfgitem.h"
@@ -169,6 +172,12 @@ void TDM::DMCreate()
     for (const char* f : {"DOCFILE.DBF", "DOCSTORE.DBF", "USERFLD.DBF", "eventStore.dbxml"})
         TDMTableList::process().AddToList(QString::fromLatin1(f), this);
     TUserFld::setCacheDatabase(&Database);
+
+    // The process's document store keeps its files in the firm folder and its rows in the
+    // firm's DOCFILE/DOCSTORE tables; it is rooted in the folder when a firm opens.
+    core::TDocStore* store = core::TDocStore::GetDocStoreInstance();
+    store->setDataProvider(std::make_shared<core::TFSDocProvider>());
+    store->setMetaDataProvider(std::make_shared<core::TBDEMetaDataProvider>(&Database));
 }
 
 Addresses::Context TDM::addressContext()
@@ -247,6 +256,8 @@ FirmVatRegistrations::Hooks TDM::firICDPHHooks()
 void TDM::DMDestroy()
 {
     try {
+        // The store's rows provider reads through this module's connection.
+        core::TDocStore::GetDocStoreInstance()->setMetaDataProvider(nullptr);
         customerDisplay.close();
         FirLoc.close();   // gives up the firm lock
         Database.close();
@@ -484,6 +495,9 @@ void TDM::openStandingTables()
         eKasa.open();
     if (hooks.openFirmDevices)
         hooks.openFirmDevices();
+
+    if (auto provider = core::TDocStore::GetDocStoreInstance()->DataProvider())
+        provider->SetRoot(Database.folder());
 
     // 16. a period that does not end on 31 December
     const QDate end = FirNast[QStringLiteral("UCT_OBD_2")].asDate();
