@@ -38,10 +38,13 @@ TEST(LookupsTest, StatesAreFoundWithoutDisturbingTheCodebook)
     testsupport::ScriptedDialogs dialogs;
     TDMSpol dm(session, program.file("DATA00/DATAS"), dialogs, false, [] { return true; });
     dm.Staty.open();
-    dm.Staty.appendRecord({"SK", "Slovensko", true, true});
-    dm.Staty.appendRecord({"CH", u("Švajčiarsko"), false, true});
-    dm.Staty.appendRecord({"HR", u("Chorvátsko"), true, false});   // inactive states count too
+    // The seeded states; an inactive one counts too.
+    ASSERT_TRUE(dm.Staty.locate("KOD", db::Value(QStringLiteral("HR"))));
+    dm.Staty.edit();
+    dm.Staty.fieldByName("AKTIVNI").setAsBoolean(false);
+    dm.Staty.post();
     dm.Staty.first();
+    const QString place = dm.Staty.fieldByName("KOD").asString();
 
     const std::pair<const char*, bool> eu[] = {{"SK", true}, {"HR", true}, {"CH", false}, {"", false}, {"XX", false}};
     for (const auto& [code, expected] : eu)
@@ -49,7 +52,7 @@ TEST(LookupsTest, StatesAreFoundWithoutDisturbingTheCodebook)
     EXPECT_EQ(CountryCodeByName(dm, u("Švajčiarsko")), "CH");
     EXPECT_EQ(CountryCodeByName(dm, u("švajčiarsko")), "");
     EXPECT_EQ(CountryCodeByName(dm, ""), "");
-    EXPECT_EQ(dm.Staty.fieldByName("KOD").asString(), "SK");   // the open codebook keeps its place
+    EXPECT_EQ(dm.Staty.fieldByName("KOD").asString(), place);   // the open codebook keeps its place
 
     dm.Staty.close();
     EXPECT_TRUE(IsEuCountry(dm, "SK"));
