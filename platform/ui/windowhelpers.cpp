@@ -8,6 +8,8 @@
 #include "db/field.h"
 
 #include <QAction>
+#include <QBoxLayout>
+#include <QPushButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -222,6 +224,15 @@ void AppendRichText(QTextEdit* control, const QString& text, const QString& brea
         b.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
         cursor.insertText(b, plain);
     }
+}
+
+QPushButton* addNamedButton(QBoxLayout* layout, QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    layout->addWidget(b);
+    return b;
 }
 
 }  // namespace ui

@@ -14,6 +14,8 @@
 #include <vector>
 
 class QAction;
+class QBoxLayout;
+class QPushButton;
 class QFontMetrics;
 class QTextEdit;
 class QWidget;
@@ -119,5 +121,10 @@ enum TRichStyle { RichBold = 1, RichItalic = 2, RichUnderline = 4, RichStrikeOut
 // control had are kept.
 void AppendRichText(QTextEdit* control, const QString& text, const QString& breakText, int size,
                     const QColor& color, int style);
+
+// ---- buttons
+// A push button under the program's component name, added to a window's button column or
+// row; Enter stays with the window's default button.
+QPushButton* addNamedButton(QBoxLayout* layout, QWidget* parent, const char* name, const QString& caption);
 
 }  // namespace ui

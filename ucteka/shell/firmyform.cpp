@@ -1,5 +1,7 @@
 #include "firmyform.h"
 
+#include "ui/windowhelpers.h"
+
 #include "edfirmyform.h"
 #include "hfirmyform.h"
 
@@ -53,10 +55,7 @@ TFirmyForm::TFirmyForm(data::FirmList& list, const core::ProgramPaths& paths, ui
 
     auto* buttons = new QVBoxLayout;
     const auto button = [&](QPushButton*& b, const char* name, const QString& caption) {
-        b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
+        b = ui::addNamedButton(buttons, this, name, caption);
     };
     button(OKBtn, "OKBtn", QStringLiteral("&Otvoriť firmu"));
     button(CancelBtn, "CancelBtn", QStringLiteral("Storno"));

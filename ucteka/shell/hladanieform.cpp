@@ -1,5 +1,7 @@
 #include "hladanieform.h"
 
+#include "ui/windowhelpers.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,10 +32,7 @@ THladanieForm::THladanieForm(db::Dataset& dataset, ui::IUserDialogs& dialogs, QW
     grid->addWidget(CeleSlovo, 2, 1);
     auto* buttons = new QHBoxLayout;
     const auto button = [&](QPushButton*& b, const char* name, const QString& caption) {
-        b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
+        b = ui::addNamedButton(buttons, this, name, caption);
     };
     button(PrvyBtn, "PrvyBtn", QStringLiteral("&Prvý"));
     button(PoslednyBtn, "PoslednyBtn", QStringLiteral("Po&sledný"));
