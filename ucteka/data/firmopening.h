@@ -49,6 +49,8 @@ public:
     };
 
     FirmOpening(TDM& dm, FirmList& firms, ui::IUserDialogs& dialogs, Hooks hooks);
+    // The main window fills its part once it exists.
+    Hooks& hooks() { return hooks_; }
 
     // The program's data version (major.mm as a number, e.g. 24.05) and its version text.
     double programVersion = 0;

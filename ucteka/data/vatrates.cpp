@@ -162,6 +162,10 @@ QDate VatRates::working() const { return workingDate ? workingDate() : QDate::cu
 
 QString VatRates::RateText(const common::Currency& rate) { return rate.toString(); }
 
+bool VatRates::rowValidAt(const db::Dataset& dphVzor, const QDate& date) { return valid(dphVzor, date); }
+
+common::Currency VatRates::rowRate(const db::Dataset& dphVzor) { return rateOf(dphVzor); }
+
 QStringList VatRates::aktualneSadzby(const QDate& date)
 {
     QStringList list;

@@ -47,6 +47,9 @@ public:
     VatRates(const VatRates&) = delete;
     VatRates& operator=(const VatRates&) = delete;
 
+    // The main window takes the faults once it exists.
+    void setFaultPoster(FaultPoster post) { postFault_ = std::move(post); }
+
     Settings settings;
     std::function<QDate()> workingDate;   // UctovnyDatum; today when unset
     std::function<QDate()> today;         // the computer date; today when unset
@@ -66,6 +69,9 @@ public:
     // The sorted list of rates valid at the date, for the main window to keep.
     QStringList aktualneSadzby(const QDate& date);
     static QString RateText(const common::Currency& rate);
+    // The current row of DphVzor: valid at the date, and its rate.
+    static bool rowValidAt(const db::Dataset& dphVzor, const QDate& date);
+    static common::Currency rowRate(const db::Dataset& dphVzor);
 
     bool JePlatnaSadzbaDPH(const common::Currency& Sadzba);
     bool JeAktualnaSadzbaDPH(const common::Currency& Sadzba) const;
