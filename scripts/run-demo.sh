@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, writes a demo program folder and starts the program on it.
+# Installs what is needed, builds, writes a demo program folder with one Slovak demo firm
+# (once) and starts the program on it. Options after the script name go to the program
+# (SK, CZ, DATE:d.m.yyyy, FIR:n, TEST, LA, LAH, AD).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
 build=${BUILD_DIR:-$root/build}
 demo=${DEMO_DIR:-$root/demo}
-"$build/platform/db/tools/dbftool" generate "$root/schema" "$demo"
-"$build/platform/db/tools/dbftool" list "$demo/DATA00/DATAT/Prava.dbf" "$@"
+if [ ! -e "$demo/DATASPOL/Firmy.dbf" ] && [ ! -e "$demo/DATASPOL/FIRMY.DBF" ]; then
+  QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$build/ucteka/shell/Ucteka" --create-demo "$demo"
+fi
+UCTEKA_PROGRAM_DIR="$demo" exec "$build/ucteka/shell/Ucteka" "$@"

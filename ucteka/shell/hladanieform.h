@@ -1,11 +1,14 @@
 #pragma once
-// The search window of the agendas, as far as the firm search needs it: a list of criteria
-// (a caption, a field and the kind of value), the text to find, the whole-word option and
-// the four directions. A search walks the dataset from where the direction says until a
-// row's field holds the text; without a hit the cursor goes back where it stood.
+// The base of every agenda's search window ("Hľadanie"): the text with its history, the
+// criterion, the direction, whole words, the index search and the first / next / last
+// buttons, with an interrupt button while a long scan runs. An agenda declares its criteria
+// in FFindList and implements Finding; HladajVZaznamoch does the usual scheme (type check,
+// index search or a scan of the dataset that returns to the start when nothing is found).
+// One instance per agenda lives for the run, so the history survives between searches.
+
+#include "ucteka/shell/forms/findlist.h"
 
 #include "db/dataset.h"
-#include "ui/iuserdialogs.h"
 
 #include <QDialog>
 #include <QString>
@@ -14,55 +17,135 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace db {
+class Field;
+}
+namespace ui {
+class IUserDialogs;
+}
 
 namespace shell {
 
+// The directions under their older names (the firm search still uses them).
 enum class SmerHladania { Prvy, Posledny, Dalsi, Predchadzajuci };
-
-struct TFindField {
-    enum class Kind { Text, Integer, Date };
-    QString caption;
-    QString fieldName;
-    Kind kind = Kind::Text;
-};
 
 class THladanieForm : public QDialog {
     Q_OBJECT
 public:
+    explicit THladanieForm(QWidget* parent = nullptr);
+    // A search over one dataset whose criteria are declared as simple fields (the older
+    // form of declaring them, kept for the firm search): the base's Finding scans it.
     THladanieForm(db::Dataset& dataset, ui::IUserDialogs& dialogs, QWidget* parent = nullptr);
+    ~THladanieForm() override;
 
-    std::vector<TFindField> TFindFields;
-    bool Najdene = false;     // the last search found a row
-    bool Prerusit = false;    // the interrupt button was pressed
-    bool OdPozicie = false;   // the first search starts at the current row
+    static constexpr int MaxHistoria = 20;
 
-    // Fills the criteria box from TFindFields.
-    void nastavKriteria();
-    virtual void Finding(SmerHladania smer);
+    bool OdPozicie = false;   // continue from the current position (F3 in the agenda)
 
-    // The typed text in the criterion's plain form; false (after the message) when it is
-    // not a value of the criterion's kind.
-    bool normalizujText(const TFindField& criterion, QString& text);
-    // With the whole-word option the hit must not be part of a longer word.
-    bool TestNaCeleSlovo(const QString& value, const QString& text) const;
+    // --- the search -----------------------------------------------------------------
+    // The base keeps the history (and scans a dataset given to the constructor).
+    virtual void Finding(TFindType type);
+    void Finding(SmerHladania smer) { Finding(TFindType(int(smer))); }
+    // The usual scheme over the chosen criterion; true when a record was found.
+    bool HladajVZaznamoch(TFindType type);
+
+    // --- matching helpers -----------------------------------------------------------
+    static bool StringIsInString(const QString& S, const QString& T, bool CeleSlovo);
+    static bool StringIsInField(const QString& S, const db::Field& field, bool CeleSlovo);
+    static bool StringIsInRecord(const QString& S, const db::Dataset& table, bool CeleSlovo);
+    bool TestNaCeleSlovo(const QString& podRetazec, const QString& Retazec) const;
+    static QString FillRecordBuff(const db::Dataset& table);
+    static QString NormalABuff(const QString& P);
     void MessNenajdeny();
+    // The typed text checked and put into its plain form by the criterion's kind; false
+    // (after the message) when it is not a value of that kind.
+    bool NormalizujText(TFindField::Kind kind, QString& text);
 
-    QComboBox* Kriterium = nullptr;
-    QLineEdit* Hladat = nullptr;
-    QCheckBox* CeleSlovo = nullptr;
-    QPushButton* PrvyBtn = nullptr;
-    QPushButton* PoslednyBtn = nullptr;
-    QPushButton* DalsiBtn = nullptr;
-    QPushButton* PredchBtn = nullptr;
-    QPushButton* PrerusitBtn = nullptr;
-    QPushButton* ZavrietBtn = nullptr;
+    void StartAnimation();
+    void StopAnimation();
+
+    // The private message 0x401: 0 find the first, 1 close, 2 continue in the direction.
+    void postHladanie(int wParam);
+    void WMHladanie(int wParam);
+
+    // --- handlers --------------------------------------------------------------------
+    virtual void FormCreate();
+    virtual void FormShow();
+    void FormActivate();
+    virtual void ComboBox2Change();
+    virtual void SpeedButton1Click();
+    void CheckBox1Click();
+    void FirstBtnClick();
+    void NextBtnClick();
+    void LastBtnClick();
+    void PrerusitBtnClick();
+    void StornoBtnClick();
+    bool FormKeyDown(int key);
+    bool ComboBox1KeyDown(int key);
+
+    // The history of search texts, newest first.
+    QStringList historia() const;
+    QString hladanyText() const;
+    bool celeSlovo() const;
+
+    // --- designed parts ---------------------------------------------------------------
+    QGroupBox* rgFind;
+    QRadioButton* rbNadol;
+    QRadioButton* rbNahor;
+    QLabel* Label2;
+    QComboBox* ComboBox1;
+    QToolButton* SpeedButton1;
+    QLabel* Label1;
+    QComboBox* ComboBox2;
+    QCheckBox* CheckBox2;
+    QCheckBox* CheckBox1;
+    QPushButton* FirstBtn;
+    QPushButton* NextBtn;
+    QPushButton* LastBtn;
+    QPushButton* StornoBtn;
+    QPushButton* PrerusitBtn;
+    QProgressBar* Animate1;
+
+    // --- the older way of declaring criteria ------------------------------------------
+    struct SimpleCriterion {
+        QString caption;
+        QString fieldName;
+        TFindField::Kind kind = TFindField::Kind::Text;
+    };
+    std::vector<SimpleCriterion> TFindFields;
+    // Makes the criteria of FFindList from TFindFields over the constructor's dataset.
+    void nastavKriteria();
+    QComboBox* Kriterium;   // ComboBox2
+    QLineEdit* Hladat;      // the search text's edit
+    QCheckBox* CeleSlovo;   // CheckBox2
 
 protected:
-    void enableButtons(bool searching);
-    db::Dataset& dataset_;
-    ui::IUserDialogs& dialogs_;
+    void showEvent(QShowEvent* event) override;
+    void done(int r) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    ui::IUserDialogs& dialogs() const;
+
+    bool Prerusit = false;
+    bool Najdene = false;
+    int AdresCoPreniest = 0;   // 2: the firm name, else the company number
+    QString AdresShowIco;
+    TFindList FFindList;
+
+private:
+    void build();
+
+    db::Dataset* dataset_ = nullptr;
+    ui::IUserDialogs* dialogs_ = nullptr;
 };
 
 }  // namespace shell

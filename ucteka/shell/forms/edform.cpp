@@ -1,0 +1,254 @@
+#include "edform.h"
+
+#include "ucteka/shell/mainhost.h"
+#include "ucteka/shell/shellcontext.h"
+
+#include "ui/dbgrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace shell {
+
+namespace {
+
+QLabel* headerLabel(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    QFont f = label->font();
+    f.setBold(true);
+    f.setPixelSize(16);
+    label->setFont(f);
+    return label;
+}
+
+bool isAltO(const QKeyEvent* e)
+{
+    return e->key() == Qt::Key_O && (e->modifiers() & Qt::AltModifier)
+        && !(e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+}
+
+}  // namespace
+
+TEdForm::TEdForm(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("EdForm"));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFixedHeight(30);
+    Panel2->setAutoFillBackground(true);
+    QPalette pal = Panel2->palette();
+    pal.setColor(QPalette::Window, QColor(183, 194, 212));
+    Panel2->setPalette(pal);
+    auto* header = new QHBoxLayout(Panel2);
+    header->setContentsMargins(8, 0, 8, 0);
+    LabelEdit = headerLabel(Panel2, "LabelEdit", QStringLiteral("Editacia"));
+    LabelEdit2 = headerLabel(Panel2, "LabelEdit2", QStringLiteral("Editacia 2"));
+    header->addWidget(LabelEdit);
+    header->addStretch(1);
+    header->addWidget(LabelEdit2);
+    root->addWidget(Panel2);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setMinimumSize(632, 225);
+    auto* upper = new QHBoxLayout(Panel1);
+    upper->setContentsMargins(0, 0, 0, 0);
+    Panel4 = new QWidget(Panel1);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    upper->addWidget(Panel4, 1);
+    Panel5 = new QWidget(Panel1);
+    Panel5->setObjectName(QStringLiteral("Panel5"));
+    Panel5->setFixedWidth(85);
+    auto* buttons = new QVBoxLayout(Panel5);
+    buttons->setContentsMargins(2, 2, 2, 2);
+    OKBtn = new QPushButton(QStringLiteral("&OK"), Panel5);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    StornoBtn = new QPushButton(QStringLiteral("Storno"), Panel5);
+    StornoBtn->setObjectName(QStringLiteral("StornoBtn"));
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(StornoBtn);
+    buttons->addStretch(1);
+    upper->addWidget(Panel5);
+    root->addWidget(Panel1);
+
+    Panel3 = new QWidget(this);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    new QVBoxLayout(Panel3);
+    Panel3->layout()->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(Panel3, 1);
+
+    EdStatusBar = new QStatusBar(this);
+    EdStatusBar->setObjectName(QStringLiteral("EdStatusBar"));
+    EdStatusBar->setSizeGripEnabled(false);
+    root->addWidget(EdStatusBar);
+
+    pmDPH = new QMenu(this);
+    pmDPH->setObjectName(QStringLiteral("pmDPH"));
+    pmDPH->addAction(QStringLiteral("mi0"))->setObjectName(QStringLiteral("mi0"));
+
+    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+    connect(StornoBtn, &QPushButton::clicked, this, [this] { StornoBtnClick(); });
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, StornoBtn, &QPushButton::click);
+    // The form sees Alt+O before its controls (key preview).
+    qApp->installEventFilter(this);
+
+    FormCreate();
+}
+
+void TEdForm::FormCreate()
+{
+    pmDPH_vytvor();
+    ui::DbGrid::installGridMouseWheel(this);
+    AfterCreate();
+}
+
+void TEdForm::pmDPH_vytvor()
+{
+    pmDPH->clear();
+    MainHost* main = shellContext().main;
+    if (!main)
+        return;
+    for (const data::TOznacDPH& rate : main->SL_DPH())
+        pmDPH->addAction(rate.text);
+}
+
+void TEdForm::mi0Click(QAction* sender)
+{
+    MainHost* main = shellContext().main;
+    if (!sender || !main || !pmDPH->actions().contains(sender))
+        return;
+    const int index = int(pmDPH->actions().indexOf(sender));
+    const QList<data::TOznacDPH>& list = main->SL_DPH();
+    if (index >= 0 && index < list.size())
+        main->setPomOznacDPH(list.at(index));
+}
+
+void TEdForm::BindAttachments()
+{
+    throw std::logic_error("TEdForm::BindAttachments: the editor has no attachments frame");
+}
+
+void TEdForm::FormShow()
+{
+    ui::DbGrid::installGridMouseWheel(this);
+    showHeader();
+}
+
+void TEdForm::FormResize()
+{
+    showHeader();
+}
+
+void TEdForm::FormClose()
+{
+    MainHost* main = shellContext().main;
+    if (!main)
+        return;
+    if (main->StavOkien() > 0)
+        main->setStavOkien(main->StavOkien() - 1);
+    main->FormResize1();
+}
+
+void TEdForm::FormKeyDown(QKeyEvent* event)
+{
+    event->ignore();
+}
+
+void TEdForm::OKBtnClick()
+{
+    modalResult_ = ui::ModalResult::OK;
+    Close();
+    // The close query may have reset it; the editors' handlers read OK afterwards.
+    modalResult_ = ui::ModalResult::OK;
+}
+
+void TEdForm::StornoBtnClick()
+{
+    modalResult_ = ui::ModalResult::Cancel;
+    Close();
+}
+
+bool TEdForm::Close()
+{
+    if (closed_)
+        return true;
+    if (!FormCloseQuery())
+        return false;
+    closed_ = true;
+    FormClose();
+    emit zatvorene(Agenda);
+    return true;
+}
+
+void TEdForm::showHeader()
+{
+    MainHost* main = shellContext().main;
+    Panel2->setVisible(!main || main->panelNazov());
+}
+
+void TEdForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TEdForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TEdForm::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+    FormKeyDown(event);
+    if (!event->isAccepted())
+        QWidget::keyPressEvent(event);
+}
+
+void TEdForm::closeEvent(QCloseEvent* event)
+{
+    if (Close())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TEdForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && !closed_) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (w && (w == this || isAncestorOf(w)) && isAltO(key)) {
+            // The letter never reaches the focused control, and the OK handler runs whether
+            // the button is enabled or not.
+            event->accept();
+            if (type == QEvent::KeyPress)
+                OKBtnClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace shell

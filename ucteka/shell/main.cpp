@@ -1,0 +1,144 @@
+// The main program: start-up in the fixed order of the program body, then the message loop.
+
+#include "ucteka/shell/appexceptiontext.h"
+#include "ucteka/shell/demofirm.h"
+#include "ucteka/shell/dialogs/shelldialogs.h"
+#include "ucteka/shell/dialogs/shelldialogsb.h"
+#include "ucteka/shell/dialogs/shelluserdialogs.h"
+#include "ucteka/shell/dialogs/uvodform.h"
+#include "ucteka/shell/mainform.h"
+#include "ucteka/shell/mesalonast.h"
+#include "ucteka/shell/registrystore.h"
+#include "ucteka/shell/programmodules.h"
+#include "ucteka/shell/programversion.h"
+#include "ucteka/shell/shellcontext.h"
+#include "ucteka/shell/startupoptions.h"
+
+#include "ucteka/core/firststartlock.h"
+#include "ucteka/core/programpaths.h"
+
+#include "db/dberror.h"
+#include "db/locktable.h"
+#include "db/schemacatalog.h"
+#include "db/templatebuilder.h"
+#include "ui/exceptionreporter.h"
+#include "ui/uiapplication.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sys/resource.h>
+
+// Read by the file-version routine of the update check.
+[[maybe_unused]] static const char kFileVersion[] = "UCTEKA-FILEVERSION:26.12.0.0";
+
+namespace {
+
+// The table engine keeps one descriptor per open table: make sure at least 200 are allowed.
+// The limit is the process's own, so no restart is needed as with a shared configuration.
+bool ensureFileHandles(rlim_t minimum)
+{
+    rlimit r{};
+    if (getrlimit(RLIMIT_NOFILE, &r) != 0)
+        return false;
+    if (r.rlim_cur >= minimum)
+        return true;
+    r.rlim_cur = std::min(minimum, r.rlim_max);
+    return setrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur >= minimum;
+}
+
+// The marker other processes test to learn whether this program file is running: a lock
+// file named after the program path, held for the whole run; failures are ignored.
+QString runningMarkerName(const QString& programPath)
+{
+    QString name = QStringLiteral("RUNNING_FILE_") + QString(programPath).replace(u'/', u'-');
+    if (name.size() > 200)
+        name = name.right(200);
+    return name;
+}
+
+QString programFolder()
+{
+    const QString env = qEnvironmentVariable("UCTEKA_PROGRAM_DIR");
+    return env.isEmpty() ? QCoreApplication::applicationDirPath() : QDir(env).absolutePath();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ui::UiApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Ucteka"));
+    QStringList args = app.arguments();
+    args.removeFirst();
+
+    // The demo set-up of the README: the templates and one demo firm, then end.
+    if (args.value(0) == u"--create-demo") {
+        const QString folder = QDir(args.value(1)).absolutePath();
+        QDir().mkpath(folder);
+        auto catalog = shell::ProgramModules::loadCatalog(QStringLiteral(SCHEMA_DIR));
+        db::TemplateBuilder(*catalog).build(folder);
+        shell::ShellUserDialogs dialogs;
+        shell::ProgramModules modules(folder, shell::StartupOptions{}, dialogs, catalog);
+        modules.prepareSharedFolder();
+        return shell::DemoFirm::create(modules) > 0 ? 0 : 1;
+    }
+
+    shell::ShellContext& context = shell::shellContext();
+    context.options = shell::StartupOptions::parse(args);
+    shell::ShellUserDialogs dialogs;
+    app.exceptionReporter().setUserDialogs(&dialogs);
+    app.exceptionReporter().setTextRewriter([](const QString& message, const std::exception* error) {
+        const auto* dbError = dynamic_cast<const db::DbError*>(error);
+        return shell::TranslateExceptionMessage({message, dbError != nullptr, dbError ? dbError->codeNumber() : 0, false});
+    });
+
+    QPointer<QWidget> splash;
+    if (!context.options.developerMode) {
+        splash = new shell::TUvodForm();
+        splash->show();
+        QApplication::processEvents();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+
+    if (!ensureFileHandles(200)) {
+        dialogs.MsgError(QString::fromUtf8("Chyba pri inicializácií BDE."));
+        return 1;
+    }
+
+    const QString folder = programFolder();
+    core::ProgramPaths::process().setProgramFolder(folder);
+    if (!core::CheckFirstStartLock(core::ProgramPaths::process(), dialogs))
+        return 0;
+
+    db::LockTable marker(QDir::tempPath(), runningMarkerName(QCoreApplication::applicationFilePath()));
+    try {
+        marker.open();
+        marker.tryLock(db::LockKind::Read);
+    } catch (...) {
+        // Another process cannot learn that this one runs; nothing else depends on it.
+    }
+
+    std::shared_ptr<const db::SchemaCatalog> catalog;
+    try {
+        catalog = shell::ProgramModules::loadCatalog(QStringLiteral(SCHEMA_DIR));
+    } catch (const std::exception&) {
+        dialogs.MsgError(QString::fromUtf8("Chyba pri inicializácií BDE."));
+        return 1;
+    }
+    shell::ProgramModules modules(folder, context.options, dialogs, catalog);
+    modules.opening->programVersion = shell::ProgramDataVersion;
+    modules.opening->programVersionText = QString::fromLatin1(shell::ProgramVersionText);
+    shell::registerShellDialogs();
+    shell::registerShellDialogsB();
+    shell::TMesaloNast::process().readFromRegistry(shell::RegistryStore());
+
+    shell::TMainForm main(modules);
+    main.splash = splash;
+    main.show();
+    main.FormShow();
+    const int result = app.exec();
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    return result;
+}

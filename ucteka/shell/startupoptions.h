@@ -1,0 +1,30 @@
+#pragma once
+// The command-line options of the main program, read once before the main window exists.
+// Options are compared in upper case and may stand in any position.
+
+#include "common/vatsettings.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace shell {
+
+struct StartupOptions {
+    common::CountryVariant country = common::CountryVariant::Slovak;   // "SK" / "CZ"
+    QDate date;                 // "DATE:" working-date override; invalid when not given
+    int firm = -1;              // "FIR:" firm to open without the list; -1 when not given
+    bool developerMode = false; // "LA" or "LAH"
+    bool toolBarHidden = false; // "LAH"
+    bool testMode = false;      // "TEST"
+    bool ad = false;            // "AD"
+    bool eKasaLog = false;      // "/EKASALOG"
+
+    bool czech() const { return country == common::CountryVariant::Czech; }
+    // Country code of the program: 1 Czech, 2 Slovak.
+    int countryCode() const { return czech() ? 1 : 2; }
+
+    // The arguments without the program name.
+    static StartupOptions parse(const QStringList& arguments);
+};
+
+}  // namespace shell

@@ -1,0 +1,88 @@
+#include "../shellfixture.h"
+
+#include "ucteka/data/dm.h"
+#include "ucteka/shell/formregistry.h"
+#include "ucteka/shell/forms/childform.h"
+#include "ucteka/shell/mainform.h"
+#include "ucteka/shell/programmodules.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+using shell::FormRegistry;
+using shell::TMainForm;
+using ui::ModalResult;
+using ui::MsgDlgType;
+
+namespace {
+
+class MainFormTest : public shelltest::ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        form = std::make_unique<TMainForm>(modules());
+        form->NastavTypProgramu();
+        for (const char* cls : {"TFakVyForm", "TFakPrForm"})
+            FormRegistry::instance().addWindow(QString::fromLatin1(cls), [] { return new shell::TChildForm(); });
+    }
+    void TearDown() override
+    {
+        form.reset();
+        FormRegistry::instance().remove("TFakVyForm");
+        FormRegistry::instance().remove("TFakPrForm");
+        ShellFixture::TearDown();
+    }
+    bool visible(const char* name) { return form->action(QString::fromLatin1(name))->isVisible(); }
+
+    std::unique_ptr<TMainForm> form;
+};
+
+}  // namespace
+
+TEST_F(MainFormTest, MenusFollowTheOpenFirm)
+{
+    EXPECT_TRUE(visible("UcDeMI"));
+    EXPECT_FALSE(visible("PenDeMI"));
+    EXPECT_FALSE(visible("NastUzivPrav1MI"));   // rights mode off
+    EXPECT_TRUE(form->windowTitle().contains(QString::fromUtf8("Podvojné účtovníctvo")));
+    EXPECT_TRUE(form->windowTitle().contains("Demo s.r.o."));
+}
+
+TEST_F(MainFormTest, AgendasAreSwitchedInTheWorkPanel)
+{
+    form->openAgenda(agFV);
+    EXPECT_EQ(form->StavOkien(), 1);
+    EXPECT_EQ(form->AktivnyForm(), agFV);
+    QWidget* fv = form->agendaWindow(agFV);
+    ASSERT_NE(fv, nullptr);
+    EXPECT_EQ(fv->parentWidget(), form->workPanel());
+    EXPECT_FALSE(form->action("VyberFirmuMI")->isEnabled());
+
+    form->openAgenda(agFP);
+    QApplication::processEvents();   // the closed list is released after its own events
+    EXPECT_EQ(form->StavOkien(), 1);
+    EXPECT_EQ(form->AktivnyForm(), agFP);
+    EXPECT_EQ(form->agendaWindow(agFV), nullptr);
+
+    // An agenda that is not part of this installation says so and opens nothing.
+    dialogs.expectMessage(MsgDlgType::Information, QString::fromUtf8(FormRegistry::NotAvailableText), ModalResult::OK);
+    form->openAgenda(agAD);
+    EXPECT_EQ(form->StavOkien(), 0);
+    EXPECT_EQ(form->AktivnyForm(), agNO);
+    EXPECT_TRUE(form->action("VyberFirmuMI")->isEnabled());
+}
+
+TEST_F(MainFormTest, ClosingRemembersTheOpenAgenda)
+{
+    form->openAgenda(agFV);
+    QCloseEvent e;
+    QApplication::sendEvent(form.get(), &e);
+    EXPECT_TRUE(e.isAccepted());
+    EXPECT_TRUE(form->b_chcem_skoncit);
+    EXPECT_EQ(form->StavOkien(), 0);
+    EXPECT_FALSE(dm().NastUziv.active());   // the firm's tables are closed
+}

@@ -1,0 +1,339 @@
+// The settings window "Nastavenie": its close sequence, the main-password gate, the page
+// rights, the number-series dialog's set-up and a walk through every page.
+
+#include "ucteka/shell/tests/shellfixture.h"
+
+#include "ucteka/data/dm.h"
+#include "ucteka/data/passwordcodec.h"
+#include "ucteka/shell/dialogs/shelldialogs.h"
+#include "ucteka/shell/formregistry.h"
+#include "ucteka/shell/settings/firmasettingspage.h"
+#include "ucteka/shell/settings/nastavform.h"
+#include "ucteka/shell/settings/programsettingspage.h"
+#include "ucteka/shell/settings/settingsclosing.h"
+
+#include "db/table.h"
+#include "ui/dbcheckbox.h"
+#include "ui/dbedit.h"
+
+#include <QDateEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <optional>
+
+namespace {
+
+using shell::SettingsClosing;
+using ui::ModalResult;
+using ui::MsgDlgType;
+
+class NastavFormTest : public shelltest::ShellFixture {
+protected:
+    void setFirNast(const char* field, const db::Value& v)
+    {
+        db::Table& t = dm().FirNast;
+        if (!data::SaveOrCancel::isEditing(t))
+            t.edit();
+        t[QLatin1String(field)].setValue(v);
+    }
+    void postFirNast() { dm().FirNast.post(); }
+    QString firma() { return dm().FirNast[QStringLiteral("FIRMA")].asString(); }
+
+    void setDates(QDate kont1, QDate kont2, QDate obd1, QDate obd2)
+    {
+        setFirNast("KONTDATUM", kont1);
+        setFirNast("KONTDATUM2", kont2);
+        setFirNast("UCT_OBD_1", obd1);
+        setFirNast("UCT_OBD_2", obd2);
+        postFirNast();
+    }
+    void setMainPassword(const QString& password)
+    {
+        setFirNast("HLHESLO", data::PasswordCodec::storePassword(password));
+        postFirNast();
+    }
+};
+
+// --- the close sequence --------------------------------------------------------------------
+
+TEST_F(NastavFormTest, StornoWithChangesAsksOnceCancelKeepsNoDiscards)
+{
+    const QString before = firma();
+    setFirNast("FIRMA", QStringLiteral("Zmenená firma"));
+    setFirNast("ICO", QStringLiteral("12345678"));
+    SettingsClosing closing(dm(), dialogs);
+
+    dialogs.expectExactMessage(MsgDlgType::Confirmation, QStringLiteral("Uložiť zmeny?"), ModalResult::Cancel);
+    EXPECT_EQ(closing.FormCloseQuery(false, dm().UctovnyDatum), SettingsClosing::Result::Stay);
+    EXPECT_TRUE(data::SaveOrCancel::isEditing(dm().FirNast));
+    EXPECT_EQ(firma(), QStringLiteral("Zmenená firma"));
+
+    dialogs.expectExactMessage(MsgDlgType::Confirmation, QStringLiteral("Uložiť zmeny?"), ModalResult::No);
+    EXPECT_EQ(closing.FormCloseQuery(false, dm().UctovnyDatum), SettingsClosing::Result::Close);
+    EXPECT_FALSE(data::SaveOrCancel::isEditing(dm().FirNast));
+    EXPECT_EQ(firma(), before);
+    EXPECT_FALSE(closing.posted());
+    EXPECT_EQ(dialogs.messages().size(), 2);
+}
+
+TEST_F(NastavFormTest, OkPostsWithoutQuestionAndTakesTheWorkingDate)
+{
+    setDates(QDate(2026, 1, 1), QDate(2026, 12, 31), QDate(2026, 1, 1), QDate(2026, 12, 31));
+    setFirNast("FIRMA", QStringLiteral("Nová firma"));
+    SettingsClosing closing(dm(), dialogs);
+    int stored = 0;
+    closing.hooks.storeItems = [&] { ++stored; };
+    EXPECT_EQ(closing.FormCloseQuery(true, QDate(2026, 5, 5)), SettingsClosing::Result::Close);
+    EXPECT_TRUE(closing.posted());
+    EXPECT_FALSE(data::SaveOrCancel::isEditing(dm().FirNast));
+    EXPECT_EQ(firma(), QStringLiteral("Nová firma"));
+    EXPECT_EQ(dm().UctovnyDatum, QDate(2026, 5, 5));
+    EXPECT_EQ(stored, 1);
+    EXPECT_FALSE(dm().jeHospRok);
+}
+
+TEST_F(NastavFormTest, OkChecksTheWorkingDateAgainstCheckDatesAndPeriod)
+{
+    const QDate k1(2026, 3, 1), k2(2026, 6, 30), o1(2026, 1, 1), o2(2026, 9, 30);
+    struct Case {
+        QDate date;
+        std::vector<std::pair<const char*, ModalResult>> questions;
+        SettingsClosing::Result result;
+    };
+    const std::vector<Case> cases{
+        {k1, {}, SettingsClosing::Result::Close},   // the limits themselves are inside
+        {k2, {}, SettingsClosing::Result::Close},
+        {k2.addDays(1), {{SettingsClosing::OutsideCheckDates, ModalResult::No}},
+         SettingsClosing::Result::BackToWorkingDate},
+        {k1.addDays(-1), {{SettingsClosing::OutsideCheckDates, ModalResult::Yes}}, SettingsClosing::Result::Close},
+        {o2.addDays(1),
+         {{SettingsClosing::OutsideCheckDates, ModalResult::Yes}, {SettingsClosing::OutsidePeriod, ModalResult::No}},
+         SettingsClosing::Result::BackToWorkingDate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date.toString().toStdString());
+        setDates(k1, k2, o1, o2);
+        setFirNast("FIRMA", QStringLiteral("Firma %1").arg(c.date.day()));
+        for (const auto& [text, answer] : c.questions)
+            dialogs.expectExactMessage(MsgDlgType::Warning, QString::fromUtf8(text), answer);
+        SettingsClosing closing(dm(), dialogs);
+        EXPECT_EQ(closing.FormCloseQuery(true, c.date), c.result);
+        // The tables are posted before the date is checked.
+        EXPECT_FALSE(data::SaveOrCancel::isEditing(dm().FirNast));
+        EXPECT_EQ(firma(), QStringLiteral("Firma %1").arg(c.date.day()));
+        EXPECT_EQ(dialogs.pending(), 0);
+    }
+    // A period that does not end on 31 December is a business year.
+    EXPECT_TRUE(dm().jeHospRok);
+}
+
+TEST_F(NastavFormTest, DeveloperModeSkipsTheDateChecks)
+{
+    setDates(QDate(2026, 3, 1), QDate(2026, 3, 31), QDate(2026, 1, 1), QDate(2026, 12, 31));
+    SettingsClosing closing(dm(), dialogs);
+    closing.developerMode = true;
+    EXPECT_EQ(closing.FormCloseQuery(true, QDate(2026, 8, 1)), SettingsClosing::Result::Close);
+}
+
+// --- the window -------------------------------------------------------------------------------
+
+TEST_F(NastavFormTest, OpensVisitsEveryPageAndClosesWithOk)
+{
+    shell::TNastavForm form;
+    form.show();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Nastavenie"));
+    EXPECT_EQ(form.PageControl1->count(), 13);
+    EXPECT_EQ(form.activePageName(), QStringLiteral("pProgram"));
+    EXPECT_EQ(form.HelpContext, 203);
+    // A double-entry firm: the accounting journal, not the cash journal.
+    EXPECT_FALSE(form.pageVisible(QStringLiteral("pPenDe")));
+    EXPECT_TRUE(form.pageVisible(QStringLiteral("pUcDe")));
+    for (shell::SettingsPage* p : form.pages()) {
+        if (!form.pageVisible(p->objectName()))
+            continue;
+        SCOPED_TRACE(p->objectName().toStdString());
+        form.setActivePage(p->objectName());
+        EXPECT_EQ(form.activePageName(), p->objectName());
+        EXPECT_EQ(form.HelpContext, p->helpContext());
+        EXPECT_EQ(form.PageControl1->tabText(form.PageControl1->indexOf(p)), p->caption());
+    }
+    form.OKBtn->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(host.menusRebuilt, 1);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(NastavFormTest, SingleEntryFirmShowsTheCashJournal)
+{
+    reopen(common::CountryVariant::Slovak, QStringLiteral("J"));
+    shell::TNastavForm form;
+    EXPECT_TRUE(form.pageVisible(QStringLiteral("pPenDe")));
+    EXPECT_FALSE(form.pageVisible(QStringLiteral("pUcDe")));
+}
+
+TEST_F(NastavFormTest, OkWithDateOutsideCheckDatesReturnsToProgram)
+{
+    setDates(QDate(2026, 1, 1), QDate(2026, 3, 31), QDate(2026, 1, 1), QDate(2026, 12, 31));
+    shell::TNastavForm form;
+    form.setActivePage(QStringLiteral("pFirma"));
+    form.show();
+    EXPECT_EQ(form.activePageName(), QStringLiteral("pFirma"));
+    auto* program = qobject_cast<shell::ProgramSettingsPage*>(form.page(QStringLiteral("pProgram")));
+    ASSERT_TRUE(program);
+    program->dtpUctDatum->setDate(QDate(2026, 4, 1));
+    dialogs.expectExactMessage(MsgDlgType::Warning, QString::fromUtf8(SettingsClosing::OutsideCheckDates),
+                               ModalResult::No);
+    EXPECT_FALSE(form.FormCloseQuery(true));
+    EXPECT_EQ(form.activePageName(), QStringLiteral("pProgram"));
+}
+
+TEST_F(NastavFormTest, MainPasswordGuardsFirmaAndPristup)
+{
+    setMainPassword(QStringLiteral("tajneheslo"));   // ten characters
+    struct Case {
+        const char* page;
+        std::optional<QString> typed;
+        bool wrongMessage;
+        bool entered;
+    };
+    const std::vector<Case> cases{
+        {"pFirma", QStringLiteral("tajneheslo"), false, true},
+        {"pFirma", QStringLiteral("tajneheslo12"), false, true},   // ten characters and more
+        {"pPristup", QStringLiteral("tajneheslo"), false, true},
+        {"pFirma", QStringLiteral("zle"), true, false},
+        {"pFirma", QStringLiteral("tajneheslX12"), true, false},
+        {"pFirma", std::nullopt, false, false},                      // Storno
+    };
+    shell::TNastavForm form;
+    form.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        form.setActivePage(QStringLiteral("pProgram"));
+        dialogs.expectPassword(QStringLiteral("Zadajte heslo:"), c.typed);
+        if (c.wrongMessage)
+            dialogs.expectExactMessage(MsgDlgType::Error, QStringLiteral("Nesprávne heslo!"), ModalResult::OK);
+        form.setActivePage(QLatin1String(c.page));
+        EXPECT_EQ(form.activePageName(), c.entered ? QLatin1String(c.page) : QLatin1String("pProgram"));
+        EXPECT_EQ(dialogs.pending(), 0);
+    }
+    // Other pages ask nothing.
+    form.setActivePage(QStringLiteral("pVystupy"));
+    EXPECT_EQ(form.activePageName(), QStringLiteral("pVystupy"));
+}
+
+TEST_F(NastavFormTest, PageRightsHideOrMakeReadOnly)
+{
+    dm().cfg.setRightsInForce(true);
+    const int user = loginNewUser(QStringLiteral("uctovnik"), QString());
+    db::Table& rights = dm().PravUziv;
+    for (const auto& [key, value] : {std::pair{"NAST_PRG", 1}, {"NAST_FIR", 2}, {"NAST_SKL", 2}}) {
+        rights.append();
+        rights[QStringLiteral("ID_UZIV")].setAsInteger(user);
+        rights[QStringLiteral("TYPPRAVO")].setAsString(QLatin1String(key));
+        rights[QStringLiteral("HODNOTA")].setAsInteger(value);
+        rights.post();
+    }
+    dm().SetFilterPravUziv(user);
+
+    shell::TNastavForm form;
+    form.setActivePage(QStringLiteral("pAdres"));   // the address agenda's opener
+    form.show();
+    EXPECT_EQ(form.activePageName(), QStringLiteral("pProgram"));
+    EXPECT_FALSE(form.pageVisible(QStringLiteral("pAdres")));   // no right: 0
+    EXPECT_FALSE(form.pageVisible(QStringLiteral("pVystupy")));
+    EXPECT_TRUE(form.pageVisible(QStringLiteral("pSklad")));
+    EXPECT_TRUE(form.pageVisible(QStringLiteral("pPristup")));   // not governed by a page right
+    EXPECT_TRUE(form.pageVisible(QStringLiteral("tsAdapters")));
+    auto* firma = qobject_cast<shell::FirmaSettingsPage*>(form.page(QStringLiteral("pFirma")));
+    ASSERT_TRUE(firma);
+    EXPECT_TRUE(firma->edFirma->isReadOnly());
+    auto* program = qobject_cast<shell::ProgramSettingsPage*>(form.page(QStringLiteral("pProgram")));
+    EXPECT_FALSE(program->cbQExit->readOnly());
+    EXPECT_TRUE(program->cbQExit->isEnabled());
+    form.reject();
+}
+
+TEST_F(NastavFormTest, UncheckingVatPayerClearsOssAtOnce)
+{
+    setFirNast("PLATICDPH", true);
+    postFirNast();
+    dm().cfg.cfgBPlatcaDPH_MOSS->setValue(true);
+    shell::TNastavForm form;
+    form.show();
+    auto* program = qobject_cast<shell::ProgramSettingsPage*>(form.page(QStringLiteral("pProgram")));
+    ASSERT_TRUE(program);
+    EXPECT_TRUE(program->cbMoss->isChecked());
+    program->cbPlatcaDPH->click();
+    EXPECT_FALSE(dm().cfg.cfgBPlatcaDPH_MOSS->Value());
+    EXPECT_FALSE(program->cbMoss->isChecked());
+    EXPECT_FALSE(program->cbMoss->isEnabled());
+    // Kept even when the window is then closed with Storno (the table change is discarded).
+    dialogs.expectExactMessage(MsgDlgType::Confirmation, QStringLiteral("Uložiť zmeny?"), ModalResult::No);
+    form.StornoBtn->click();
+    EXPECT_FALSE(dm().cfg.cfgBPlatcaDPH_MOSS->Value());
+    EXPECT_TRUE(dm().FirNast[QStringLiteral("PLATICDPH")].asBoolean());
+}
+
+TEST_F(NastavFormTest, ShowCisRadyPreparesTheNumberSeriesDialog)
+{
+    const bool hadReal = shell::FormRegistry::instance().hasModal(QStringLiteral("TInCislRadForm"));
+    QVariantMap seen;
+    shell::FormRegistry::instance().addModal(QStringLiteral("TInCislRadForm"), [&seen](QVariantMap& args) {
+        seen = args;
+        return ModalResult::OK;
+    });
+    setFirNast("UCETPOKL", QStringLiteral("211"));
+    postFirNast();
+    shell::TNastavForm form;
+    struct Case {
+        const char* agenda;
+        const char* flag;          // the visibility flag set, or none
+        const char* account;       // the account handed over, or none
+        QString specif;            // kept in the data module
+    };
+    const std::vector<Case> cases{
+        {"SP", "warehouseVisible", nullptr, QStringLiteral("old")},
+        {"UDPP", "accountVisible", "211", QStringLiteral("old")},
+        {"FVX", "proformaVisible", nullptr, QString()},
+        {"OP", nullptr, nullptr, QStringLiteral("X1")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.agenda);
+        dm().numberSeries.AgendaCisRadSpecif = QStringLiteral("old");
+        seen.clear();
+        form.ShowCisRady(QLatin1String(c.agenda), 10, QStringLiteral("X1"));
+        EXPECT_EQ(seen.value(QStringLiteral("agenda")).toString(), QLatin1String(c.agenda));
+        EXPECT_EQ(seen.value(QStringLiteral("maxWidth")).toInt(), 10);
+        EXPECT_EQ(dm().numberSeries.AgendaCisRad, QLatin1String(c.agenda));
+        EXPECT_EQ(dm().numberSeries.MaxAktRad, 10);
+        for (const char* f : {"warehouseVisible", "accountVisible", "proformaVisible"}) {
+            EXPECT_EQ(seen.value(QLatin1String(f)).toBool(), c.flag && qstrcmp(f, c.flag) == 0) << f;
+        }
+        if (c.account) {
+            EXPECT_EQ(seen.value(QStringLiteral("account")).toString(), QLatin1String(c.account));
+        }
+        EXPECT_EQ(dm().numberSeries.AgendaCisRadSpecif, c.specif);
+    }
+    // A double-entry firm's cash journal series have no account box.
+    form.ShowCisRady(QStringLiteral("PDPP"), 10, QString());
+    EXPECT_FALSE(seen.value(QStringLiteral("accountVisible")).toBool());
+    shell::FormRegistry::instance().remove(QStringLiteral("TInCislRadForm"));
+    if (hadReal)
+        shell::registerShellDialogs();
+}
+
+TEST(ProgramSettingsPageRates, TwoReducedRatesByCountryRatesAndDate)
+{
+    using P = shell::ProgramSettingsPage;
+    EXPECT_EQ(P::reducedRatesText(false, 19, 10, QDate(2010, 12, 31)), QStringLiteral("10 | 6"));
+    EXPECT_EQ(P::reducedRatesText(false, 19, 10, QDate(2011, 1, 1)), QString());
+    EXPECT_EQ(P::reducedRatesText(false, 19, 10, QDate(2010, 4, 30)), QString());
+    EXPECT_EQ(P::reducedRatesText(false, 23, 19, QDate(2025, 1, 1)), QStringLiteral("19 | 5"));
+    EXPECT_EQ(P::reducedRatesText(false, 23, 19, QDate(2024, 12, 31)), QString());
+    EXPECT_EQ(P::reducedRatesText(true, 21, 10, QDate(2023, 12, 31)), QStringLiteral("15 | 10"));
+    EXPECT_EQ(P::reducedRatesText(true, 21, 10, QDate(2024, 1, 1)), QString());
+    EXPECT_EQ(P::reducedRatesText(true, 19, 10, QDate(2010, 6, 1)), QString());
+}
+
+}  // namespace
