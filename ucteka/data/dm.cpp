@@ -137,7 +137,8 @@ void TDM::DMCreate()
     QLocale locale = QLocale::system();
     if (locale.language() == QLocale::C)
         locale = QLocale(QLocale::Slovak, QLocale::Slovakia);
-    const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
+    // Blanks after the separators ("d. M. yyyy") do not fit the ten places of the date edits.
+    const QString shortFormat = locale.dateFormat(QLocale::ShortFormat).remove(u' ');
     QChar sep = u'.';
     for (QChar c : shortFormat)
         if (!c.isLetter()) {

@@ -131,6 +131,7 @@ int main(int argc, char** argv)
     modules.opening->programVersionText = QString::fromLatin1(shell::ProgramVersionText);
     shell::registerShellDialogs();
     shell::registerShellDialogsB();
+    shell::registerSharedCodebookDialogs(*modules.spol, context.options.czech());
     shell::TMesaloNast::process().readFromRegistry(shell::RegistryStore());
 
     shell::TMainForm main(modules);

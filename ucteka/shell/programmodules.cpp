@@ -2,6 +2,7 @@
 
 #include "shellcontext.h"
 
+#include "ucteka/core/dmspol.h"
 #include "ucteka/core/programpaths.h"
 #include "ucteka/core/userrights.h"
 #include "ucteka/data/dm.h"
@@ -39,7 +40,9 @@ ProgramModules::ProgramModules(const QString& programFolder, const StartupOption
     session.setCatalog(std::move(catalog));
     paths.setSession(&session);
 
-    dm = std::make_unique<data::TDM>(session, paths, dialogs, options.country);
+    spol = std::make_unique<TDMSpol>(session, paths.DataFolderPath(core::ProgramPaths::DataSpol), dialogs,
+                                     options.czech(), [this] { return !dm || dm->Validacia; });
+    dm = std::make_unique<data::TDM>(session, paths, dialogs, options.country, spol.get());
     data::TDM* d = dm.get();
 
     data::FirmList::Hooks fh;
@@ -88,6 +91,7 @@ ProgramModules::~ProgramModules()
     closeFirm();
     opening.reset();
     dm.reset();
+    spol.reset();
     firms.reset();
     paths.setSession(nullptr);
 }

@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class TDMSpol;
 class UserRights;
 
 namespace core {
@@ -64,6 +65,7 @@ public:
 
     db::Session session;
     core::ProgramPaths& paths;
+    std::unique_ptr<TDMSpol> spol;   // the shared codebooks of the shared folder
     std::unique_ptr<data::TDM> dm;
     std::unique_ptr<data::FirmList> firms;
     std::unique_ptr<data::FirmOpening> opening;

@@ -27,11 +27,13 @@
 #include "ui/formsetup.h"
 #include "ui/iuserdialogs.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QFileInfo>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -98,7 +100,29 @@ TNastavForm::TNastavForm(QWidget* parent) : QDialog(parent), closing_(*shellCont
     ctx_.FirPrPr = &srcFirPrPr_;
     ctx_.HBcfg = &srcHBcfg_;
     ctx_.NastCest = &srcNastCest_;
-    // The stock and logbook settings tables come with their modules; without them they stay null.
+    // The stock and logbook settings: the firm's own tables when it has them; a firm without
+    // them (or with a damaged one) shows those pages unbound.
+    auto openSettingsTable = [&dm](db::Table& t, const char* file, db::DataSource& src) -> db::DataSource* {
+        t.setDatabase(&dm.Database);
+        t.setTableName(QString::fromLatin1(file));
+        try {
+            if (!QFileInfo::exists(dm.Database.tablePath(t.tableName())))
+                return nullptr;
+            t.open();
+            if (t.isEmpty())
+                return nullptr;
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+        src.setDataSet(&t);
+        return &src;
+    };
+    ctx_.NastSklad = openSettingsTable(nastSklad_, "sknast.dbf", srcNastSklad_);
+    ctx_.NastKnJ = openSettingsTable(nastKnJ_, "NastKnJ.dbf", srcNastKnJ_);
+    if (ctx_.NastSklad)
+        closing_.NastSklad = &nastSklad_;
+    if (ctx_.NastKnJ)
+        closing_.NastKnJ = &nastKnJ_;
     ctx_.ShowCisRady = [this](const QString& agenda, int maxWidth, const QString& specification) {
         ShowCisRady(agenda, maxWidth, specification);
     };

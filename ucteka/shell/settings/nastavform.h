@@ -8,6 +8,7 @@
 #include "ucteka/shell/settings/settingspage.h"
 
 #include "db/datasource.h"
+#include "db/table.h"
 
 #include <QDate>
 #include <QDialog>
@@ -93,6 +94,11 @@ private:
     db::DataSource srcFirPrPr_;
     db::DataSource srcHBcfg_;
     db::DataSource srcNastCest_;
+    // The stock and logbook settings, opened here while their modules do not hold them.
+    db::Table nastSklad_;
+    db::Table nastKnJ_;
+    db::DataSource srcNastSklad_;
+    db::DataSource srcNastKnJ_;
     SettingsContext ctx_;
     SettingsClosing closing_;
     std::vector<SettingsPage*> pages_;

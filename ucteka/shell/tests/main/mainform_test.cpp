@@ -5,11 +5,15 @@
 #include "ucteka/shell/forms/childform.h"
 #include "ucteka/shell/mainform.h"
 #include "ucteka/shell/programmodules.h"
+#include "ucteka/shell/settings/nastavform.h"
+#include "ucteka/shell/settings/settingspage.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using shell::FormRegistry;
@@ -85,4 +89,38 @@ TEST_F(MainFormTest, ClosingRemembersTheOpenAgenda)
     EXPECT_TRUE(form->b_chcem_skoncit);
     EXPECT_EQ(form->StavOkien(), 0);
     EXPECT_FALSE(dm().NastUziv.active());   // the firm's tables are closed
+}
+
+// The whole road of a session: the firm opened at start, the settings window opened from the
+// menu with every page visited, closed with OK, and the program closed.
+TEST_F(MainFormTest, OpensTheFirmTheSettingsAndEveryPageAndClosesCleanly)
+{
+    form->show();
+    form->FormShow();
+    QApplication::processEvents();   // the posted firm choice
+    EXPECT_EQ(dm().AktFirma, 1);
+    EXPECT_TRUE(form->statusPanels[4]->text().contains(QString::fromUtf8("Správca")));
+
+    int visited = 0;
+    QTimer::singleShot(0, [&visited] {
+        auto* settings = qobject_cast<shell::TNastavForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(settings, nullptr);
+        EXPECT_NE(settings->context().NastSklad, nullptr);   // the firm's stock settings are bound
+        EXPECT_NE(settings->context().NastKnJ, nullptr);
+        for (shell::SettingsPage* page : settings->pages()) {
+            if (!settings->pageVisible(page->objectName()))
+                continue;
+            settings->setActivePage(page->objectName());
+            QApplication::processEvents();
+            ++visited;
+        }
+        settings->setActivePage(QStringLiteral("pProgram"));
+        settings->OKBtn->click();
+    });
+    form->action("NastavenieProgMI")->trigger();
+    EXPECT_GE(visited, 12);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(dm().FirNast.active());
 }
