@@ -11,12 +11,11 @@ THFirmyForm::THFirmyForm(db::Dataset& firmy, ui::IUserDialogs& dialogs, QWidget*
 
 void THFirmyForm::FormCreate()
 {
-    TFindFields = {
-        {QStringLiteral("Názov firmy"), QStringLiteral("nazov"), TFindField::Kind::Text},
-        {QStringLiteral("Účtovný rok"), QStringLiteral("ucrok"), TFindField::Kind::Integer},
-        {QStringLiteral("Číslo firmy"), QStringLiteral("cislo"), TFindField::Kind::Integer},
-    };
-    nastavKriteria();
+    FFindList.clear();
+    addCriterion(QStringLiteral("Názov firmy"), QStringLiteral("nazov"), TFindField::Kind::Text);
+    addCriterion(QStringLiteral("Účtovný rok"), QStringLiteral("ucrok"), TFindField::Kind::Integer);
+    addCriterion(QStringLiteral("Číslo firmy"), QStringLiteral("cislo"), TFindField::Kind::Integer);
+    showCriteria();
 }
 
 }  // namespace shell

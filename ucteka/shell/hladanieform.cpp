@@ -160,9 +160,6 @@ void THladanieForm::build()
     right->addStretch(1);
     root->addLayout(right);
 
-    Kriterium = ComboBox2;
-    Hladat = ComboBox1->lineEdit();
-    CeleSlovo = CheckBox2;
 
     connect(FirstBtn, &QPushButton::clicked, this, [this] { FirstBtnClick(); });
     connect(NextBtn, &QPushButton::clicked, this, [this] { NextBtnClick(); });
@@ -174,7 +171,7 @@ void THladanieForm::build()
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     ComboBox1->installEventFilter(this);
-    Hladat->installEventFilter(this);
+    ComboBox1->lineEdit()->installEventFilter(this);
 
     FormCreate();
 }
@@ -187,11 +184,13 @@ void THladanieForm::FormCreate()
     FFindList.clear();
 }
 
-void THladanieForm::nastavKriteria()
+void THladanieForm::addCriterion(const QString& caption, const QString& fieldName, TFindField::Kind kind)
 {
-    FFindList.clear();
-    for (const SimpleCriterion& c : TFindFields)
-        FFindList.add(c.caption, new shell::TFindFields({new TFindField(dataset_, false, QString(), c.kind, c.fieldName)}));
+    FFindList.add(caption, new shell::TFindFields({new TFindField(dataset_, false, QString(), kind, fieldName)}));
+}
+
+void THladanieForm::showCriteria()
+{
     const QSignalBlocker block(ComboBox2);
     ComboBox2->clear();
     ComboBox2->addItems(FFindList.captions());
@@ -580,7 +579,7 @@ void THladanieForm::keyPressEvent(QKeyEvent* event)
 
 bool THladanieForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ComboBox1 || watched == Hladat) {
+    if (watched == ComboBox1 || watched == ComboBox1->lineEdit()) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (ComboBox1KeyDown(key) || FormKeyDown(key))

@@ -34,15 +34,11 @@ class IUserDialogs;
 
 namespace shell {
 
-// The directions under their older names (the firm search still uses them).
-enum class SmerHladania { Prvy, Posledny, Dalsi, Predchadzajuci };
-
 class THladanieForm : public QDialog {
     Q_OBJECT
 public:
     explicit THladanieForm(QWidget* parent = nullptr);
-    // A search over one dataset whose criteria are declared as simple fields (the older
-    // form of declaring them, kept for the firm search): the base's Finding scans it.
+    // A search over one dataset: the base's Finding scans it by the chosen criterion.
     THladanieForm(db::Dataset& dataset, ui::IUserDialogs& dialogs, QWidget* parent = nullptr);
     ~THladanieForm() override;
 
@@ -53,7 +49,6 @@ public:
     // --- the search -----------------------------------------------------------------
     // The base keeps the history (and scans a dataset given to the constructor).
     virtual void Finding(TFindType type);
-    void Finding(SmerHladania smer) { Finding(TFindType(int(smer))); }
     // The usual scheme over the chosen criterion; true when a record was found.
     bool HladajVZaznamoch(TFindType type);
 
@@ -114,19 +109,6 @@ public:
     QPushButton* PrerusitBtn;
     QProgressBar* Animate1;
 
-    // --- the older way of declaring criteria ------------------------------------------
-    struct SimpleCriterion {
-        QString caption;
-        QString fieldName;
-        TFindField::Kind kind = TFindField::Kind::Text;
-    };
-    std::vector<SimpleCriterion> TFindFields;
-    // Makes the criteria of FFindList from TFindFields over the constructor's dataset.
-    void nastavKriteria();
-    QComboBox* Kriterium;   // ComboBox2
-    QLineEdit* Hladat;      // the search text's edit
-    QCheckBox* CeleSlovo;   // CheckBox2
-
 protected:
     void showEvent(QShowEvent* event) override;
     void done(int r) override;
@@ -140,6 +122,10 @@ protected:
     int AdresCoPreniest = 0;   // 2: the firm name, else the company number
     QString AdresShowIco;
     TFindList FFindList;
+    // Adds a criterion over the constructor's dataset.
+    void addCriterion(const QString& caption, const QString& fieldName, TFindField::Kind kind);
+    // Shows the criteria of FFindList in the chooser, the first one chosen.
+    void showCriteria();
 
 private:
     void build();

@@ -135,22 +135,22 @@ TEST_F(FirmWindowsTest, CzechNewFirmAndCopyOfAFirm)
 TEST_F(FirmWindowsTest, SearchByNameAndNumber)
 {
     shell::THFirmyForm search(list->Firmy, dialogs);
-    ASSERT_EQ(search.Kriterium->count(), 3);
-    search.Hladat->setText("alfa");
-    search.Finding(shell::SmerHladania::Prvy);
+    ASSERT_EQ(search.ComboBox2->count(), 3);
+    search.ComboBox1->lineEdit()->setText("alfa");
+    search.Finding(shell::TFindType::tFirst);
     EXPECT_EQ(list->currentFirm(), 1);
-    search.Finding(shell::SmerHladania::Dalsi);
+    search.Finding(shell::TFindType::tNext);
     EXPECT_EQ(list->currentFirm(), 3);
     dialogs.expectMessage(MsgDlgType::Information, QString(), ModalResult::OK);
-    search.Finding(shell::SmerHladania::Dalsi);
+    search.Finding(shell::TFindType::tNext);
     EXPECT_EQ(list->currentFirm(), 3);
 
-    search.Kriterium->setCurrentIndex(1);
-    search.Hladat->setText("x");
+    search.ComboBox2->setCurrentIndex(1);
+    search.ComboBox1->lineEdit()->setText("x");
     dialogs.expectMessage(MsgDlgType::Error, QString::fromUtf8("Nesprávne zadané číslo!"), ModalResult::OK);
-    search.Finding(shell::SmerHladania::Prvy);
-    search.Hladat->setText(" 02024");
-    search.Finding(shell::SmerHladania::Posledny);
+    search.Finding(shell::TFindType::tFirst);
+    search.ComboBox1->lineEdit()->setText(" 02024");
+    search.Finding(shell::TFindType::tLast);
     EXPECT_EQ(list->currentFirm(), 3);
     EXPECT_EQ(dialogs.pending(), 0);
 }
