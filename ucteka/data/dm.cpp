@@ -193,6 +193,7 @@ Addresses::Context TDM::addressContext()
     };
     c.vratIncID = [this](const QString& counter) { return numberSeries.VratIncID(counter); };
     c.adresJeSledovanaZmena = [this] { return AdresJeSledovanaZmena; };
+    c.optionAD = [this] { return optionAD; };
     c.doubleEntry = [this] { return DoubleEntryMode; };
     c.cenSkup = [this]() -> db::Dataset* { return &priceGroups.CenSkup; };
     c.sharedCodebooks = [this]() -> db::Database* { return spol_ ? &spol_->database() : nullptr; };

@@ -152,6 +152,7 @@ public:
     double AktInfoKurzEUR = 0;
     bool jeHospRok = false;
     bool Validacia = true;
+    bool optionAD = false;                // started with AD: no write locks of the firm lock table
     bool ChangeWasSaved = false;
     bool EnterIsTab = false;
     bool UserVal = false;

@@ -44,6 +44,7 @@ ProgramModules::ProgramModules(const QString& programFolder, const StartupOption
                                      options.czech(), [this] { return !dm || dm->Validacia; });
     dm = std::make_unique<data::TDM>(session, paths, dialogs, options.country, spol.get());
     data::TDM* d = dm.get();
+    d->optionAD = options.ad;
 
     data::FirmList::Hooks fh;
     fh.openFirm = [d] { return d->AktFirma; };

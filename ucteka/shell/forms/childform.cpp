@@ -12,7 +12,6 @@
 #include "ui/dbnavigator.h"
 #include "ui/iuserdialogs.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -27,26 +26,6 @@ namespace shell {
 
 namespace {
 
-QFrame* makeHeader(QWidget* parent, QLabel*& label, const char* labelName, const QString& caption)
-{
-    auto* header = new QFrame(parent);
-    header->setFixedHeight(30);
-    header->setAutoFillBackground(true);
-    QPalette pal = header->palette();
-    pal.setColor(QPalette::Window, QColor(183, 194, 212));
-    header->setPalette(pal);
-    auto* lay = new QHBoxLayout(header);
-    lay->setContentsMargins(8, 0, 8, 0);
-    label = new QLabel(caption, header);
-    label->setObjectName(QLatin1String(labelName));
-    QFont f = label->font();
-    f.setBold(true);
-    f.setPixelSize(16);
-    label->setFont(f);
-    lay->addWidget(label);
-    return header;
-}
-
 QPushButton* speedButton(QWidget* parent, QVBoxLayout* lay, const char* name, const QString& caption)
 {
     auto* b = new QPushButton(caption, parent);
@@ -59,15 +38,16 @@ QPushButton* speedButton(QWidget* parent, QVBoxLayout* lay, const char* name, co
 
 }  // namespace
 
-TChildForm::TChildForm(QWidget* parent) : QWidget(parent)
+TChildForm::TChildForm(QWidget* parent) : AgendaWindow(parent)
 {
     setObjectName(QStringLiteral("ChildForm"));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    Panel2 = makeHeader(this, LabelAgenda, "LabelAgenda", QStringLiteral("Agenda"));
-    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2 = makeHeader(this);
+    LabelAgenda = headerLabel(Panel2, "LabelAgenda", QStringLiteral("Agenda"));
+    Panel2->layout()->addWidget(LabelAgenda);
     root->addWidget(Panel2);
 
     SplitterAgenda = new QSplitter(Qt::Vertical, this);
@@ -196,12 +176,8 @@ void TChildForm::FormShow()
 
 void TChildForm::FormClose()
 {
+    lowerOpenWindowCount();
     ShellContext& ctx = shellContext();
-    if (ctx.main) {
-        if (ctx.main->StavOkien() > 0)
-            ctx.main->setStavOkien(ctx.main->StavOkien() - 1);
-        ctx.main->FormResize1();
-    }
     if (ctx.dm && FormSettings::UlozForm(ctx.dm->NastUziv, ctx.userId())) {
         SaveFormPropert();
         FormSettings::SaveFormSettings(ctx.dm->tblFormKonf, ctx.userId(), true, formName(), slFormSettings);
@@ -213,16 +189,6 @@ void TChildForm::FormClose()
 void TChildForm::FormDestroy()
 {
     slFormSettings.clear();
-}
-
-void TChildForm::FormKeyDown(QKeyEvent* event)
-{
-    event->ignore();
-}
-
-void TChildForm::FormResize()
-{
-    showHeader();
 }
 
 void TChildForm::ZavrietBtnClick()
@@ -266,51 +232,15 @@ QString TChildForm::LoadFormValue(const QString& NameVal) const
 
 bool TChildForm::Close(bool postRelease)
 {
-    if (closed_)
+    // Only the first close posts the release.
+    if (isClosed())
         return true;
-    if (!FormCloseQuery())
+    if (!closeOnce())
         return false;
-    closed_ = true;
-    FormClose();
-    emit zatvorene(Agenda);
     ShellContext& ctx = shellContext();
     if (postRelease && ctx.main)
         ctx.main->postZrusAgendu(Agenda);
     return true;
-}
-
-void TChildForm::showHeader()
-{
-    ShellContext& ctx = shellContext();
-    Panel2->setVisible(!ctx.main || ctx.main->panelNazov());
-}
-
-void TChildForm::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    FormShow();
-}
-
-void TChildForm::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    FormResize();
-}
-
-void TChildForm::keyPressEvent(QKeyEvent* event)
-{
-    event->accept();
-    FormKeyDown(event);
-    if (!event->isAccepted())
-        QWidget::keyPressEvent(event);
-}
-
-void TChildForm::closeEvent(QCloseEvent* event)
-{
-    if (!Close())
-        event->ignore();
-    else
-        event->accept();
 }
 
 }  // namespace shell

@@ -5,10 +5,9 @@
 // layout values, leaves the rights bookkeeping) and asks the main window to release it.
 // It reaches the main window only through shellContext().main.
 
-#include "ucteka/core/typagendy.h"
+#include "agendawindow.h"
 
 #include <QStringList>
-#include <QWidget>
 
 class QFrame;
 class QLabel;
@@ -22,21 +21,11 @@ class DbNavigator;
 
 namespace shell {
 
-class TChildForm : public QWidget {
+class TChildForm : public AgendaWindow {
     Q_OBJECT
 public:
     explicit TChildForm(QWidget* parent = nullptr);
     ~TChildForm() override;
-
-    // The agenda this window shows; set by whoever creates it, posted with 0x40D on close.
-    TTypAgendy Agenda = agNO;
-    TTypAgendy agenda() const { return Agenda; }
-    // The agenda from which this list was opened (agNO from the menu).
-    TTypAgendy NadradenyForm = agNO;
-    // The editor last shown over this list; set by the main window when it hands the panel back.
-    TTypAgendy BolChildForm = agNO;
-    // The agenda may refresh its status bar now (cleared while a modal outputs window runs).
-    bool bAktualizujStatusBar = true;
 
     // Layout values of the form ("name~value" lines, kept per user).
     void SaveFormValue(const QString& NameVal, const QString& Value);
@@ -49,19 +38,15 @@ public:
     // releases it. False when the close query refused. The main window closing the agenda
     // itself passes postRelease false and deletes the window afterwards.
     bool Close(bool postRelease = true);
-    bool isClosed() const { return closed_; }
 
     // The form's own name under which its values are stored ("FakVyForm").
     QString formName() const;
 
     // --- handlers --------------------------------------------------------------------
     virtual void FormCreate();
-    virtual void FormShow();
-    virtual void FormClose();
-    virtual bool FormCloseQuery() { return true; }
+    void FormShow() override;
+    void FormClose() override;
     virtual void FormDestroy();
-    virtual void FormKeyDown(QKeyEvent* event);
-    virtual void FormResize();
     virtual void ZavrietBtnClick();
     virtual void HladanieBtnClick() {}
     // The base ends the click with the silent abort when the user lacks the agenda's
@@ -70,7 +55,6 @@ public:
     virtual void VystupyBtnClick();
 
     // --- designed parts ---------------------------------------------------------------
-    QFrame* Panel2;          // header
     QLabel* LabelAgenda;
     QSplitter* SplitterAgenda;
     QWidget* Panel1;         // upper block: list and buttons
@@ -89,23 +73,14 @@ public:
     ui::DbNavigator* DBNavigator1;
     QStatusBar* ChildStatusBar;
 
-signals:
-    // The close handlers have run; the window is about to be released.
-    void zatvorene(TTypAgendy agenda);
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool closeFromEvent() override { return Close(); }
 
 private:
-    void showHeader();
     bool rightCheck(const QString& operation);
 
     QStringList slFormSettings;
     bool shownOnce_ = false;
-    bool closed_ = false;
 };
 
 }  // namespace shell

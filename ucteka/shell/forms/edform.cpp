@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -24,17 +23,6 @@ namespace shell {
 
 namespace {
 
-QLabel* headerLabel(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    QFont f = label->font();
-    f.setBold(true);
-    f.setPixelSize(16);
-    label->setFont(f);
-    return label;
-}
-
 bool isAltO(const QKeyEvent* e)
 {
     return e->key() == Qt::Key_O && (e->modifiers() & Qt::AltModifier)
@@ -43,22 +31,15 @@ bool isAltO(const QKeyEvent* e)
 
 }  // namespace
 
-TEdForm::TEdForm(QWidget* parent) : QWidget(parent)
+TEdForm::TEdForm(QWidget* parent) : AgendaWindow(parent)
 {
     setObjectName(QStringLiteral("EdForm"));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFixedHeight(30);
-    Panel2->setAutoFillBackground(true);
-    QPalette pal = Panel2->palette();
-    pal.setColor(QPalette::Window, QColor(183, 194, 212));
-    Panel2->setPalette(pal);
-    auto* header = new QHBoxLayout(Panel2);
-    header->setContentsMargins(8, 0, 8, 0);
+    Panel2 = makeHeader(this);
+    auto* header = static_cast<QHBoxLayout*>(Panel2->layout());
     LabelEdit = headerLabel(Panel2, "LabelEdit", QStringLiteral("Editacia"));
     LabelEdit2 = headerLabel(Panel2, "LabelEdit2", QStringLiteral("Editacia 2"));
     header->addWidget(LabelEdit);
@@ -153,24 +134,9 @@ void TEdForm::FormShow()
     showHeader();
 }
 
-void TEdForm::FormResize()
-{
-    showHeader();
-}
-
 void TEdForm::FormClose()
 {
-    MainHost* main = shellContext().main;
-    if (!main)
-        return;
-    if (main->StavOkien() > 0)
-        main->setStavOkien(main->StavOkien() - 1);
-    main->FormResize1();
-}
-
-void TEdForm::FormKeyDown(QKeyEvent* event)
-{
-    event->ignore();
+    lowerOpenWindowCount();
 }
 
 void TEdForm::OKBtnClick()
@@ -189,54 +155,13 @@ void TEdForm::StornoBtnClick()
 
 bool TEdForm::Close()
 {
-    if (closed_)
-        return true;
-    if (!FormCloseQuery())
-        return false;
-    closed_ = true;
-    FormClose();
-    emit zatvorene(Agenda);
-    return true;
-}
-
-void TEdForm::showHeader()
-{
-    MainHost* main = shellContext().main;
-    Panel2->setVisible(!main || main->panelNazov());
-}
-
-void TEdForm::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    FormShow();
-}
-
-void TEdForm::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    FormResize();
-}
-
-void TEdForm::keyPressEvent(QKeyEvent* event)
-{
-    event->accept();
-    FormKeyDown(event);
-    if (!event->isAccepted())
-        QWidget::keyPressEvent(event);
-}
-
-void TEdForm::closeEvent(QCloseEvent* event)
-{
-    if (Close())
-        event->accept();
-    else
-        event->ignore();
+    return closeOnce();
 }
 
 bool TEdForm::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && !closed_) {
+    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && !isClosed()) {
         auto* w = qobject_cast<QWidget*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
         if (w && (w == this || isAncestorOf(w)) && isAltO(key)) {

@@ -4,10 +4,9 @@
 // query reads to post or cancel. Closing lowers the main window's open-window count; handing
 // the panel back to the list (0x40F) is the editor's own business.
 
-#include "ucteka/core/typagendy.h"
-#include "ui/modalresult.h"
+#include "agendawindow.h"
 
-#include <QWidget>
+#include "ui/modalresult.h"
 
 class QFrame;
 class QLabel;
@@ -18,19 +17,14 @@ class QAction;
 
 namespace shell {
 
-class TEdForm : public QWidget {
+class TEdForm : public AgendaWindow {
     Q_OBJECT
 public:
     explicit TEdForm(QWidget* parent = nullptr);
 
-    TTypAgendy Agenda = agNO;   // the editor agenda, set by the creator
-    TTypAgendy agenda() const { return Agenda; }
-    TTypAgendy NadradenyForm = agNO;
-    TTypAgendy BolChildForm = agNO;
     // Left and bottom of the focused item cell, where the editor opens its pop-up menus.
     int X_pozition = 0;
     int Y_pozition = 0;
-    bool bAktualizujStatusBar = true;
 
     // OK or Cancel once a button closed the editor; the close query reads it.
     ui::ModalResult modalResult() const { return modalResult_; }
@@ -39,7 +33,6 @@ public:
     // Closes the editor: the close query (which reads modalResult), then the close handlers
     // once and the signal. False when the close query refused.
     bool Close();
-    bool isClosed() const { return closed_; }
 
     // Rebuilds the VAT popup from the main window's VAT-rate list.
     void pmDPH_vytvor();
@@ -52,18 +45,14 @@ public:
 
     // --- handlers --------------------------------------------------------------------
     virtual void FormCreate();
-    virtual void FormShow();
-    virtual void FormClose();
-    virtual bool FormCloseQuery() { return true; }
-    virtual void FormResize();
-    virtual void FormKeyDown(QKeyEvent* event);
+    void FormShow() override;
+    void FormClose() override;
     virtual void OKBtnClick();
     virtual void StornoBtnClick();
     // Takes the VAT choice of the clicked popup item as the main window's current choice.
     virtual void mi0Click(QAction* sender);
 
     // --- designed parts ---------------------------------------------------------------
-    QFrame* Panel2;
     QLabel* LabelEdit;
     QLabel* LabelEdit2;
     QWidget* Panel1;
@@ -75,21 +64,12 @@ public:
     QStatusBar* EdStatusBar;
     QMenu* pmDPH;
 
-signals:
-    void zatvorene(TTypAgendy agenda);
-
 protected:
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool closeFromEvent() override { return Close(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showHeader();
-
     ui::ModalResult modalResult_ = ui::ModalResult::None;
-    bool closed_ = false;
 };
 
 }  // namespace shell

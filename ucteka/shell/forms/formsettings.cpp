@@ -14,8 +14,11 @@ QString prefixOf(const QString& name)
     return name + QLatin1Char('~');
 }
 
+// Opens the table when closed and moves to the form's record of the user.
 bool locateRecord(db::Table& table, int userId, const QString& formName)
 {
+    if (!table.active())
+        table.open();
     return table.locate(QStringLiteral("USER_ID;FORM_NAME"), {db::Value(qint64(userId)), db::Value(formName)});
 }
 
@@ -76,8 +79,6 @@ void FormSettings::LoadFormSettings(db::Table& table, int userId, bool ulozForm,
         return;
     bool found = false;
     try {
-        if (!table.active())
-            table.open();
         found = locateRecord(table, userId, formName);
         if (!found)
             return;
@@ -99,8 +100,6 @@ void FormSettings::SaveFormSettings(db::Table& table, int userId, bool ulozForm,
         return;
     bool found = false;
     try {
-        if (!table.active())
-            table.open();
         found = locateRecord(table, userId, formName);
         if (found)
             table.edit();

@@ -2,6 +2,7 @@
 
 #include "actionlistbox.h"
 #include "auxpagetools.h"
+#include "cfgcontrolbindings.h"
 
 #include "ucteka/core/programpaths.h"
 #include "ucteka/data/dm.h"
@@ -168,19 +169,23 @@ void AdresySettingsPage::createStep()
     gbIban_->setVisible(!czech);
 }
 
+CfgControlBindings AdresySettingsPage::cfgBindings()
+{
+    data::FirmConfigItems& c = ctx.dm->cfg;
+    CfgControlBindings b;
+    b.check(c.cfgNastValidator, chValidator_)
+        .check(c.cfgZobrazFirmaKP, chZobrazKP_)
+        .check(c.cfgNastCRPDPH, chCrpdph_)
+        .check(c.cfgNastPRDS, chPrds_);
+    return b;
+}
+
 void AdresySettingsPage::loadItems()
 {
     if (!ctx.dm)
         return;
     data::FirmConfigItems& c = ctx.dm->cfg;
-    if (c.cfgNastValidator)
-        ui::SetCheckBox(*c.cfgNastValidator, chValidator_, true);
-    if (c.cfgZobrazFirmaKP)
-        ui::SetCheckBox(*c.cfgZobrazFirmaKP, chZobrazKP_, true);
-    if (c.cfgNastCRPDPH)
-        ui::SetCheckBox(*c.cfgNastCRPDPH, chCrpdph_, true);
-    if (c.cfgNastPRDS)
-        ui::SetCheckBox(*c.cfgNastPRDS, chPrds_, true);
+    cfgBindings().load();
     if (c.cfgNastApiAdresy)
         ui::SetCheckBox(*c.cfgNastApiAdresy, chApiAdresy_, true);
     if (c.cfgNastDsDphIban)
@@ -195,14 +200,7 @@ void AdresySettingsPage::storeItems()
     if (!ctx.dm)
         return;
     data::FirmConfigItems& c = ctx.dm->cfg;
-    if (c.cfgNastValidator)
-        ui::GetCheckBox(*c.cfgNastValidator, chValidator_);
-    if (c.cfgZobrazFirmaKP)
-        ui::GetCheckBox(*c.cfgZobrazFirmaKP, chZobrazKP_);
-    if (c.cfgNastCRPDPH)
-        ui::GetCheckBox(*c.cfgNastCRPDPH, chCrpdph_);
-    if (c.cfgNastPRDS)
-        ui::GetCheckBox(*c.cfgNastPRDS, chPrds_);
+    cfgBindings().store();
     if (c.cfgNastApiAdresy) {
         // The register lookup does not exist in the Czech variant.
         if (AuxPageTools::czech(ctx))

@@ -16,6 +16,7 @@ class QPushButton;
 
 namespace shell {
 
+class CfgControlBindings;
 class ActionListBox;
 
 class AdresySettingsPage : public SettingsPage {
@@ -55,6 +56,8 @@ public:
     bool ibanUpdaterRunning() const { return ibanUpdater_ != nullptr; }
 
 private:
+    // The items copied both ways by loadItems() and storeItems().
+    CfgControlBindings cfgBindings();
     ActionListBox* lbZoznamy_;
     ActionListBox* lbCisRady_;
     QCheckBox* chValidator_;

@@ -1,5 +1,7 @@
 #include "exportimportsettingspage.h"
 
+#include "cfgcontrolbindings.h"
+
 #include "ucteka/core/programpaths.h"
 #include "ucteka/data/dm.h"
 #include "ucteka/shell/formregistry.h"
@@ -305,13 +307,20 @@ void ExportImportSettingsPage::showStep()
     loadingSelf_ = false;
 }
 
+CfgControlBindings ExportImportSettingsPage::cfgBindings()
+{
+    data::FirmConfigItems& cfg = ctx.dm->cfg;
+    CfgControlBindings b;
+    b.check(cfg.cfgImpAdresAkt, cbImpAdresAkt_, false)
+        .radio(cfg.cfgEmailSposob, rgEmailSposob_)
+        .check(cfg.cfgImpOldMapi, cbImpOldMapi_, false);
+    return b;
+}
+
 void ExportImportSettingsPage::loadItems()
 {
     loadingSelf_ = true;
-    data::FirmConfigItems& cfg = ctx.dm->cfg;
-    ui::SetCheckBox(*cfg.cfgImpAdresAkt, cbImpAdresAkt_, false);
-    ui::SetRadioGroup(*cfg.cfgEmailSposob, rgEmailSposob_);
-    ui::SetCheckBox(*cfg.cfgImpOldMapi, cbImpOldMapi_, false);
+    cfgBindings().load();
     gbSMTP_->setVisible(true);
     initSMTP();
     rgEmailSposobClick();
@@ -320,10 +329,7 @@ void ExportImportSettingsPage::loadItems()
 
 void ExportImportSettingsPage::storeItems()
 {
-    data::FirmConfigItems& cfg = ctx.dm->cfg;
-    ui::GetCheckBox(*cfg.cfgImpAdresAkt, cbImpAdresAkt_);
-    ui::GetRadioGroup(*cfg.cfgEmailSposob, rgEmailSposob_);
-    ui::GetCheckBox(*cfg.cfgImpOldMapi, cbImpOldMapi_);
+    cfgBindings().store();
 }
 
 void ExportImportSettingsPage::initSMTP()

@@ -25,6 +25,7 @@ class TEditNum;
 
 namespace shell {
 
+class CfgControlBindings;
 class RegistryStore;
 
 class ExportImportSettingsPage : public SettingsPage {
@@ -68,6 +69,8 @@ public:
     void smtpFieldExit(QObject* field);
 
 private:
+    // The items copied both ways by loadItems() and storeItems().
+    CfgControlBindings cfgBindings();
     void proxyEnabling();
     QString userIni() const;
     bool loading() const { return ctx.loading || loadingSelf_; }

@@ -7,7 +7,6 @@
 
 #include "ucteka/core/programpaths.h"
 #include "ucteka/data/dm.h"
-#include "ucteka/shell/formregistry.h"
 #include "ucteka/shell/shellcontext.h"
 
 #include "common/rounding.h"
@@ -33,18 +32,6 @@ namespace shell {
 namespace {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
-
-QWidget* labelledList(const QString& caption, SettingsListBox* list, QWidget* parent)
-{
-    auto* box = new QWidget(parent);
-    auto* l = new QVBoxLayout(box);
-    l->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(caption, box);
-    label->setBuddy(list);
-    l->addWidget(label);
-    l->addWidget(list);
-    return box;
-}
 
 ui::TDBEditNum* dbNum(QWidget* parent, const QString& name, db::DataSource* source, const QString& field, int decimals)
 {
@@ -243,8 +230,8 @@ FakturyObecnePage::FakturyObecnePage(SettingsContext& context, QWidget* parent) 
     connect(ComboBoxPredloha1_, qOverload<int>(&QComboBox::activated), this, [this] { ComboBoxPredloha1Change(); });
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(labelledList(u("&Zoznamy"), lbZoznamy_, this), 0, 0, 3, 1);
-    grid->addWidget(labelledList(u("Číselné &rady"), lbCislRady_, this), 3, 0, 3, 1);
+    grid->addWidget(SettingsListBox::labelled(u("&Zoznamy"), lbZoznamy_, this), 0, 0, 3, 1);
+    grid->addWidget(SettingsListBox::labelled(u("Číselné &rady"), lbCislRady_, this), 3, 0, 3, 1);
     grid->addWidget(gbFPDatZauct_, 0, 1);
     grid->addWidget(gbFDatZauc_, 1, 1);
     grid->addWidget(zaok, 2, 1);
@@ -381,12 +368,7 @@ void FakturyObecnePage::lbZoznamyDblClick(QListWidgetItem* item)
 
 void FakturyObecnePage::lbCislRadyDblClick(QListWidgetItem* item)
 {
-    if (!item)
-        return;
-    if (ctx.ShowCisRady)
-        ctx.ShowCisRady(SettingsListBox::agenda(item), SettingsListBox::width(item), QString());
-    else if (ctx.dialogs)
-        ctx.dialogs->MsgInfo(QString::fromUtf8(FormRegistry::NotAvailableText));
+    SettingsListBox::openNumberSeries(ctx, item);
 }
 
 }  // namespace shell

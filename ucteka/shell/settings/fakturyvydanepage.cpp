@@ -1,5 +1,6 @@
 #include "fakturyvydanepage.h"
 
+#include "cfgcontrolbindings.h"
 #include "settingspage.h"
 #include "settingspickers.h"
 
@@ -207,50 +208,31 @@ void FakturyVydanePage::enterPage()
     cbCelkCiastWarn_->setEnabled(shellContext().administrator());
 }
 
+CfgControlBindings FakturyVydanePage::cfgBindings()
+{
+    auto& c = ctx.dm->cfg;
+    CfgControlBindings b;
+    b.comboIndex(c.cfgFVPreddefDL, cbPreddefDL_)
+        .comboIndex(c.cfgFVPreddefVS, cbPreddefVS_)
+        .check(c.cfgMailForm, cbMailForm_)
+        .check(c.cfgCelkCiastPrepocZPolWarning, cbCelkCiastWarn_)
+        .check(c.cfgNastTlacQRfakVY, cbTlacQR_)
+        .check(c.cfgNastTlacQRfakVYdatSpl, cbTlacQRDatSpl_)
+        .check(c.cfgEmailFVxml, cbEmailXml_)
+        .check(c.cfgEmailFVIsDoc, cbEmailIsDoc_);
+    return b;
+}
+
 void FakturyVydanePage::loadItems()
 {
-    if (!ctx.dm)
-        return;
-    auto& c = ctx.dm->cfg;
-    if (c.cfgFVPreddefDL)
-        ui::SetComboBoxIndex(*c.cfgFVPreddefDL, cbPreddefDL_);
-    if (c.cfgFVPreddefVS)
-        ui::SetComboBoxIndex(*c.cfgFVPreddefVS, cbPreddefVS_);
-    if (c.cfgMailForm)
-        ui::SetCheckBox(*c.cfgMailForm, cbMailForm_, true);
-    if (c.cfgCelkCiastPrepocZPolWarning)
-        ui::SetCheckBox(*c.cfgCelkCiastPrepocZPolWarning, cbCelkCiastWarn_, true);
-    if (c.cfgNastTlacQRfakVY)
-        ui::SetCheckBox(*c.cfgNastTlacQRfakVY, cbTlacQR_, true);
-    if (c.cfgNastTlacQRfakVYdatSpl)
-        ui::SetCheckBox(*c.cfgNastTlacQRfakVYdatSpl, cbTlacQRDatSpl_, true);
-    if (c.cfgEmailFVxml)
-        ui::SetCheckBox(*c.cfgEmailFVxml, cbEmailXml_, true);
-    if (c.cfgEmailFVIsDoc)
-        ui::SetCheckBox(*c.cfgEmailFVIsDoc, cbEmailIsDoc_, true);
+    if (ctx.dm)
+        cfgBindings().load();
 }
 
 void FakturyVydanePage::storeItems()
 {
-    if (!ctx.dm)
-        return;
-    auto& c = ctx.dm->cfg;
-    if (c.cfgFVPreddefDL)
-        ui::GetComboBoxIndex(*c.cfgFVPreddefDL, cbPreddefDL_);
-    if (c.cfgFVPreddefVS)
-        ui::GetComboBoxIndex(*c.cfgFVPreddefVS, cbPreddefVS_);
-    if (c.cfgMailForm)
-        ui::GetCheckBox(*c.cfgMailForm, cbMailForm_);
-    if (c.cfgCelkCiastPrepocZPolWarning)
-        ui::GetCheckBox(*c.cfgCelkCiastPrepocZPolWarning, cbCelkCiastWarn_);
-    if (c.cfgNastTlacQRfakVY)
-        ui::GetCheckBox(*c.cfgNastTlacQRfakVY, cbTlacQR_);
-    if (c.cfgNastTlacQRfakVYdatSpl)
-        ui::GetCheckBox(*c.cfgNastTlacQRfakVYdatSpl, cbTlacQRDatSpl_);
-    if (c.cfgEmailFVxml)
-        ui::GetCheckBox(*c.cfgEmailFVxml, cbEmailXml_);
-    if (c.cfgEmailFVIsDoc)
-        ui::GetCheckBox(*c.cfgEmailFVIsDoc, cbEmailIsDoc_);
+    if (ctx.dm)
+        cfgBindings().store();
 }
 
 bool FakturyVydanePage::pickInto(const QString& className, const QString& resultKey, const QString& field)

@@ -20,6 +20,7 @@ class PickerField;
 
 namespace shell {
 
+class CfgControlBindings;
 struct SettingsContext;
 
 class FakturyVydanePage : public QWidget {
@@ -53,6 +54,8 @@ public:
     ui::PickerField* stredisko() const { return pfStred_; }
 
 private:
+    // The items copied both ways by loadItems() and storeItems().
+    CfgControlBindings cfgBindings();
     bool pickInto(const QString& className, const QString& resultKey, const QString& field);
     bool costCentresEmpty() const;
 

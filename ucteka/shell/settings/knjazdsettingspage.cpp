@@ -2,6 +2,7 @@
 
 #include "actionlistbox.h"
 #include "auxpagetools.h"
+#include "cfgcontrolbindings.h"
 #include "dbcodecombo.h"
 
 #include "ucteka/data/dm.h"
@@ -129,24 +130,23 @@ KnJazdSettingsPage::KnJazdSettingsPage(SettingsContext& context, QWidget* parent
     grid->setRowStretch(3, 1);
 }
 
+CfgControlBindings KnJazdSettingsPage::cfgBindings()
+{
+    CfgControlBindings b;
+    b.radio(ctx.dm->cfg.cfgCelkCasKJ, rgCelkCas_).check(ctx.dm->cfg.cfgCasUcelKJ, chCasUcel_);
+    return b;
+}
+
 void KnJazdSettingsPage::loadItems()
 {
-    if (!ctx.dm)
-        return;
-    if (ctx.dm->cfg.cfgCelkCasKJ)
-        ui::SetRadioGroup(*ctx.dm->cfg.cfgCelkCasKJ, rgCelkCas_);
-    if (ctx.dm->cfg.cfgCasUcelKJ)
-        ui::SetCheckBox(*ctx.dm->cfg.cfgCasUcelKJ, chCasUcel_, true);
+    if (ctx.dm)
+        cfgBindings().load();
 }
 
 void KnJazdSettingsPage::storeItems()
 {
-    if (!ctx.dm)
-        return;
-    if (ctx.dm->cfg.cfgCelkCasKJ)
-        ui::GetRadioGroup(*ctx.dm->cfg.cfgCelkCasKJ, rgCelkCas_);
-    if (ctx.dm->cfg.cfgCasUcelKJ)
-        ui::GetCheckBox(*ctx.dm->cfg.cfgCasUcelKJ, chCasUcel_);
+    if (ctx.dm)
+        cfgBindings().store();
 }
 
 void KnJazdSettingsPage::ZoznamyDblClick(int position)

@@ -14,6 +14,7 @@ class PickerField;
 
 namespace shell {
 
+class CfgControlBindings;
 class ActionListBox;
 
 class KnJazdSettingsPage : public SettingsPage {
@@ -34,6 +35,8 @@ public:
     void SidloPick();
 
 private:
+    // The items copied both ways by loadItems() and storeItems().
+    CfgControlBindings cfgBindings();
     ActionListBox* lbZoznamy_;
     ui::DbEdit* edSidlo_;
     ui::PickerField* pkSidlo_;

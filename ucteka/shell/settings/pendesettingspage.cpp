@@ -5,7 +5,6 @@
 
 #include "ucteka/data/dm.h"
 #include "ucteka/data/passwordcodec.h"
-#include "ucteka/shell/formregistry.h"
 #include "ucteka/shell/shellcontext.h"
 
 #include "ui/dbcheckbox.h"
@@ -13,7 +12,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace shell {
@@ -25,18 +23,6 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 // Items of "&Zoznamy"; the list dispatches by position.
 enum PenDeList { Analytika, Kurzy, Meny, OdcitPolozky, Predkontacie, PredkontacieBV, PredkontacieDokl, DanZPrijmu,
                  Strediska, UctyPokladne };
-
-QWidget* labelledList(const QString& caption, SettingsListBox* list, QWidget* parent)
-{
-    auto* box = new QWidget(parent);
-    auto* l = new QVBoxLayout(box);
-    l->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(caption, box);
-    label->setBuddy(list);
-    l->addWidget(label);
-    l->addWidget(list);
-    return box;
-}
 
 }  // namespace
 
@@ -68,8 +54,8 @@ PenDeSettingsPage::PenDeSettingsPage(SettingsContext& context, QWidget* parent) 
     (new QVBoxLayout(sled))->addWidget(cbSledZmeny_);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(labelledList(u("&Zoznamy"), lbZoznamy_, this), 0, 0, 2, 1);
-    grid->addWidget(labelledList(u("Číselné &rady"), lbCislRady_, this), 0, 1);
+    grid->addWidget(SettingsListBox::labelled(u("&Zoznamy"), lbZoznamy_, this), 0, 0, 2, 1);
+    grid->addWidget(SettingsListBox::labelled(u("Číselné &rady"), lbCislRady_, this), 0, 1);
     grid->addWidget(sled, 1, 1);
     grid->setRowStretch(0, 1);
 }
@@ -143,12 +129,7 @@ void PenDeSettingsPage::lbZoznamyDblClick(QListWidgetItem* item)
 
 void PenDeSettingsPage::lbCislRadyDblClick(QListWidgetItem* item)
 {
-    if (!item)
-        return;
-    if (ctx.ShowCisRady)
-        ctx.ShowCisRady(SettingsListBox::agenda(item), SettingsListBox::width(item), QString());
-    else if (ctx.dialogs)
-        ctx.dialogs->MsgInfo(QString::fromUtf8(FormRegistry::NotAvailableText));
+    SettingsListBox::openNumberSeries(ctx, item);
 }
 
 }  // namespace shell

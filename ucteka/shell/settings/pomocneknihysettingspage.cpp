@@ -2,6 +2,7 @@
 
 #include "actionlistbox.h"
 #include "auxpagetools.h"
+#include "cfgcontrolbindings.h"
 #include "dbcodecombo.h"
 
 #include "ucteka/data/dm.h"
@@ -300,17 +301,22 @@ void PomocneKnihySettingsPage::showStep()
     cbObjVybav_->setEnabled(AuxPageTools::administrator(ctx));
 }
 
+CfgControlBindings PomocneKnihySettingsPage::cfgBindings()
+{
+    data::FirmConfigItems& c = ctx.dm->cfg;
+    CfgControlBindings b;
+    b.comboIndex(c.cfgObjSkPohVybav, cbObjVybav_)
+        .check(c.cfgNastDoklKnPokl, chDoklKnPokl_)
+        .check(c.cfgNastKnPoklTextDoPenDe, chKnPoklTxtPD_);
+    return b;
+}
+
 void PomocneKnihySettingsPage::loadItems()
 {
     if (!ctx.dm)
         return;
     data::FirmConfigItems& c = ctx.dm->cfg;
-    if (c.cfgObjSkPohVybav)
-        ui::SetComboBoxIndex(*c.cfgObjSkPohVybav, cbObjVybav_);
-    if (c.cfgNastDoklKnPokl)
-        ui::SetCheckBox(*c.cfgNastDoklKnPokl, chDoklKnPokl_, true);
-    if (c.cfgNastKnPoklTextDoPenDe)
-        ui::SetCheckBox(*c.cfgNastKnPoklTextDoPenDe, chKnPoklTxtPD_, true);
+    cfgBindings().load();
     if (c.cfgNastBlocekScanTypDPH)
         edTypDph_->setText(QString::number(c.cfgNastBlocekScanTypDPH->Value()));
     if (AuxPageTools::czech(ctx))
@@ -328,12 +334,7 @@ void PomocneKnihySettingsPage::storeItems()
     if (!ctx.dm)
         return;
     data::FirmConfigItems& c = ctx.dm->cfg;
-    if (c.cfgObjSkPohVybav)
-        ui::GetComboBoxIndex(*c.cfgObjSkPohVybav, cbObjVybav_);
-    if (c.cfgNastDoklKnPokl)
-        ui::GetCheckBox(*c.cfgNastDoklKnPokl, chDoklKnPokl_);
-    if (c.cfgNastKnPoklTextDoPenDe)
-        ui::GetCheckBox(*c.cfgNastKnPoklTextDoPenDe, chKnPoklTxtPD_);
+    cfgBindings().store();
     bool ok = false;
     const int typ = edTypDph_->text().trimmed().toInt(&ok);
     if (c.cfgNastBlocekScanTypDPH && ok)

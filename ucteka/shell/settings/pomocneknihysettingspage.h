@@ -19,6 +19,7 @@ class PickerField;
 
 namespace shell {
 
+class CfgControlBindings;
 class ActionListBox;
 class DbCodeCombo;
 
@@ -63,6 +64,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The items copied both ways by loadItems() and storeItems().
+    CfgControlBindings cfgBindings();
     void buildSeries();
     void showPairing(const QString& id);
     void fillCiastRoz();

@@ -1,5 +1,7 @@
 #include "programsettingspage.h"
 
+#include "cfgcontrolbindings.h"
+
 #include "ucteka/data/dm.h"
 #include "ucteka/shell/dialogs/backuppasswordcoder.h"
 #include "ucteka/shell/dialogs/edisettingform.h"
@@ -439,45 +441,29 @@ void ProgramSettingsPage::showStep()
     refreshEuro();
 }
 
-void ProgramSettingsPage::loadItems()
+CfgControlBindings ProgramSettingsPage::cfgBindings()
 {
     auto& cfg = ctx.dm->cfg;
-    if (cfg.cfgNastUctDatum)
-        ui::SetCheckBox(*cfg.cfgNastUctDatum, cbNastUctDatum, true);
-    if (cfg.cfgBPlatcaDPH_po_uhr) {
-        // The question belongs to a user's click, not to loading.
-        QSignalBlocker block(cbPoUhrade);
-        ui::SetCheckBox(*cfg.cfgBPlatcaDPH_po_uhr, cbPoUhrade, false);
-    }
-    if (cfg.cfgBPlatcaDPH_EU)
-        ui::SetCheckBox(*cfg.cfgBPlatcaDPH_EU, cbPlatcaEU, true);
-    if (cfg.cfgBPlatcaDPH_MOSS)
-        ui::SetCheckBox(*cfg.cfgBPlatcaDPH_MOSS, cbMoss, true);
-    if (cfg.cfgBZmenaSadzbyDPH_SV)
-        ui::SetCheckBox(*cfg.cfgBZmenaSadzbyDPH_SV, cbZmenaSadzby, true);
-    if (cfg.cfgBColorSelectedText)
-        ui::SetCheckBox(*cfg.cfgBColorSelectedText, cbFarbaTextu, true);
-    if (cfg.cfgKodovanieZalohyVUR)
-        ui::SetComboBoxIndex(*cfg.cfgKodovanieZalohyVUR, cmbKodovanie);
+    CfgControlBindings b;
+    // The payer-after-payment question belongs to a user's click, not to loading.
+    b.check(cfg.cfgNastUctDatum, cbNastUctDatum)
+        .check(cfg.cfgBPlatcaDPH_po_uhr, cbPoUhrade, false)
+        .check(cfg.cfgBPlatcaDPH_EU, cbPlatcaEU)
+        .check(cfg.cfgBPlatcaDPH_MOSS, cbMoss)
+        .check(cfg.cfgBZmenaSadzbyDPH_SV, cbZmenaSadzby)
+        .check(cfg.cfgBColorSelectedText, cbFarbaTextu)
+        .comboIndex(cfg.cfgKodovanieZalohyVUR, cmbKodovanie);
+    return b;
+}
+
+void ProgramSettingsPage::loadItems()
+{
+    cfgBindings().load();
 }
 
 void ProgramSettingsPage::storeItems()
 {
-    auto& cfg = ctx.dm->cfg;
-    if (cfg.cfgNastUctDatum)
-        ui::GetCheckBox(*cfg.cfgNastUctDatum, cbNastUctDatum);
-    if (cfg.cfgBPlatcaDPH_po_uhr)
-        ui::GetCheckBox(*cfg.cfgBPlatcaDPH_po_uhr, cbPoUhrade);
-    if (cfg.cfgBPlatcaDPH_EU)
-        ui::GetCheckBox(*cfg.cfgBPlatcaDPH_EU, cbPlatcaEU);
-    if (cfg.cfgBPlatcaDPH_MOSS)
-        ui::GetCheckBox(*cfg.cfgBPlatcaDPH_MOSS, cbMoss);
-    if (cfg.cfgBZmenaSadzbyDPH_SV)
-        ui::GetCheckBox(*cfg.cfgBZmenaSadzbyDPH_SV, cbZmenaSadzby);
-    if (cfg.cfgBColorSelectedText)
-        ui::GetCheckBox(*cfg.cfgBColorSelectedText, cbFarbaTextu);
-    if (cfg.cfgKodovanieZalohyVUR)
-        ui::GetComboBoxIndex(*cfg.cfgKodovanieZalohyVUR, cmbKodovanie);
+    cfgBindings().store();
 }
 
 void ProgramSettingsPage::enterPage()

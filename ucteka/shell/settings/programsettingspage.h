@@ -25,6 +25,8 @@ class TEditNum;
 
 namespace shell {
 
+class CfgControlBindings;
+
 class ProgramSettingsPage : public SettingsPage {
     Q_OBJECT
 public:
@@ -141,6 +143,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The items copied both ways by loadItems() and storeItems().
+    CfgControlBindings cfgBindings();
     QString nastPrg(const char* field) const;
     QDate nastPrgDate(const char* field) const;
     bool firNastBool(const char* field) const;

@@ -1,6 +1,14 @@
 #include "settingslistbox.h"
 
+#include "settingspage.h"
+
+#include "ucteka/shell/formregistry.h"
+
+#include "ui/iuserdialogs.h"
+
 #include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
 
 namespace shell {
 
@@ -71,6 +79,28 @@ void SettingsListBox::focusInEvent(QFocusEvent* e)
     if (!currentItem() && count() > 0)
         setCurrentRow(0);
     QListWidget::focusInEvent(e);
+}
+
+QWidget* SettingsListBox::labelled(const QString& caption, SettingsListBox* list, QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    auto* l = new QVBoxLayout(box);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(caption, box);
+    label->setBuddy(list);
+    l->addWidget(label);
+    l->addWidget(list);
+    return box;
+}
+
+void SettingsListBox::openNumberSeries(const SettingsContext& ctx, const QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    if (ctx.ShowCisRady)
+        ctx.ShowCisRady(agenda(item), width(item), QString());
+    else if (ctx.dialogs)
+        ctx.dialogs->MsgInfo(QString::fromUtf8(FormRegistry::NotAvailableText));
 }
 
 }  // namespace shell

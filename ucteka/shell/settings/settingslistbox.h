@@ -10,6 +10,8 @@
 
 namespace shell {
 
+struct SettingsContext;
+
 class SettingsListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -22,6 +24,11 @@ public:
     static int code(const QListWidgetItem* item);
     static QString agenda(const QListWidgetItem* item);
     static int width(const QListWidgetItem* item);
+
+    // The list under its caption label, the label being the list's buddy.
+    static QWidget* labelled(const QString& caption, SettingsListBox* list, QWidget* parent);
+    // Opens the window's number-series dialog for a "Číselné rady" item.
+    static void openNumberSeries(const SettingsContext& ctx, const QListWidgetItem* item);
 
     // Runs the handler for the current item (nothing when there is none).
     void openCurrent();

@@ -2,6 +2,7 @@
 
 #include "actionlistbox.h"
 #include "auxpagetools.h"
+#include "cfgcontrolbindings.h"
 #include "dbcodecombo.h"
 #include "dbradiogroup.h"
 #include "stocksettingsrules.h"
@@ -996,65 +997,60 @@ void SkladSettingsPage::enterPage()
         cbParametre_->setCurrentIndex(2);
 }
 
+CfgControlBindings SkladSettingsPage::cfgBindings()
+{
+    data::FirmConfigItems& c = ctx.dm->cfg;
+    CfgControlBindings b;
+    b.check(c.cfgZobrRab_V, chZobrRabV_)
+        .check(c.cfgSPPrepocetZmenaDruhPoh, chPrepCenuDruh_)
+        .check(c.cfgSPVyrCis, chVyrCis_)
+        .check(c.cfgNastZluKar, chZluKar_);
+    common::TIntegerCfgItem* opfv[] = {c.cfgSK2OpFv1, c.cfgSK2OpFv2, c.cfgSK2OpFv3};
+    common::TIntegerCfgItem* ovfp[] = {c.cfgSK2OvFp1, c.cfgSK2OvFp2, c.cfgSK2OvFp3};
+    for (int i = 0; i < 3; ++i)
+        b.comboIndex(opfv[i], cbOpFv_[i]).comboIndex(ovfp[i], cbOvFp_[i]);
+    b.check(c.cfgSK2OpFvNR1, chOpFvNR_[0])
+        .check(c.cfgSK2OpFvNR2, chOpFvNR_[1])
+        .check(c.cfgSK2OvFpNR1, chOvFpNR_[0])
+        .check(c.cfgSK2OvFpNR2, chOvFpNR_[1])
+        .comboIndex(c.cfgMultiKartaSP, cbMultiKartaSP_)
+        .check(c.cfgRozCenuF, chRozCenuF_)
+        .check(c.cfgSkKarEanStrict, chEanStrict_)
+        .check(c.cfgSkKarEanEx, chEanEx_)
+        .check(c.cfgSpSearchByKod, chSearchFld_)
+        .comboIndex(c.cfgSkCitacka, cbCitacka_);
+    common::TBooleanCfgItem* dodOdb[] = {c.cfgSKKarAutoInsert, c.cfgSKKarOdbCeny, c.cfgSKKarDodCeny, c.cfgSKObjDodCeny,
+                                         c.cfgSKObjOdbCeny};
+    for (int i = 0; i < 5; ++i)
+        b.check(dodOdb[i], chDodOdb_[i]);
+    common::TBooleanCfgItem* dalsie[] = {c.cfgSPSortablePol, c.cfgSKNazovObrKONV, c.cfgSKZobrazRecyklPopl};
+    for (int i = 0; i < 3; ++i)
+        b.check(dalsie[i], chDalsie_[i]);
+    b.combo(c.cfgSKDesMiest, cbDesMiest_).check(c.cfgSKmenitSKLADcenu, chMenitSkladCenu_, false);
+    common::TStringCfgItem* popis[] = {c.cfgSkKarCena1popis, c.cfgSkKarCena2popis, c.cfgSkKarCena3popis,
+                                       c.cfgSkKarCena4popis, c.cfgSkKarCena5popis};
+    for (int i = 0; i < 5; ++i)
+        b.edit(popis[i], edPopisCena_[i]);
+    return b;
+}
+
 void SkladSettingsPage::loadItems()
 {
     if (!ctx.dm)
         return;
     data::FirmConfigItems& c = ctx.dm->cfg;
-    auto check = [](common::TBooleanCfgItem* item, QCheckBox* box) {
-        if (item)
-            ui::SetCheckBox(*item, box, true);
-    };
-    auto index = [](common::TIntegerCfgItem* item, QComboBox* box) {
-        if (item)
-            ui::SetComboBoxIndex(*item, box);
-    };
-    check(c.cfgZobrRab_V, chZobrRabV_);
-    check(c.cfgSPPrepocetZmenaDruhPoh, chPrepCenuDruh_);
-    check(c.cfgSPVyrCis, chVyrCis_);
-    check(c.cfgNastZluKar, chZluKar_);
-    common::TIntegerCfgItem* opfv[] = {c.cfgSK2OpFv1, c.cfgSK2OpFv2, c.cfgSK2OpFv3};
-    common::TIntegerCfgItem* ovfp[] = {c.cfgSK2OvFp1, c.cfgSK2OvFp2, c.cfgSK2OvFp3};
-    for (int i = 0; i < 3; ++i) {
-        index(opfv[i], cbOpFv_[i]);
-        index(ovfp[i], cbOvFp_[i]);
-    }
-    check(c.cfgSK2OpFvNR1, chOpFvNR_[0]);
-    check(c.cfgSK2OpFvNR2, chOpFvNR_[1]);
-    check(c.cfgSK2OvFpNR1, chOvFpNR_[0]);
-    check(c.cfgSK2OvFpNR2, chOvFpNR_[1]);
+    // The handlers answer clicks only, so the order against the steps below does not matter.
+    cfgBindings().load();
     if (c.cfgEkasaLimitValue)
         ui::SetEditNum(*c.cfgEkasaLimitValue, edLimit_, 10);
-    index(c.cfgEkasaLimitSetting, cbLimit_);
-    index(c.cfgMultiKartaSP, cbMultiKartaSP_);
+    if (c.cfgEkasaLimitSetting)
+        ui::SetComboBoxIndex(*c.cfgEkasaLimitSetting, cbLimit_);
     if (c.cfgMULTIPOHYBF)
         setRadio(rgMultiPohybF_, c.cfgMULTIPOHYBF->Value());
     if (c.cfgMULTIPOLF)
         setRadio(rgMultiPolF_, c.cfgMULTIPOLF->Value());
-    check(c.cfgRozCenuF, chRozCenuF_);
+    // After the price-split box is loaded: a disabled composite clears it.
     applyCompositeF();
-    check(c.cfgSkKarEanStrict, chEanStrict_);
-    check(c.cfgSkKarEanEx, chEanEx_);
-    check(c.cfgSpSearchByKod, chSearchFld_);
-    index(c.cfgSkCitacka, cbCitacka_);
-    common::TBooleanCfgItem* dodOdb[] = {c.cfgSKKarAutoInsert, c.cfgSKKarOdbCeny, c.cfgSKKarDodCeny, c.cfgSKObjDodCeny,
-                                         c.cfgSKObjOdbCeny};
-    for (int i = 0; i < 5; ++i)
-        check(dodOdb[i], chDodOdb_[i]);
-    common::TBooleanCfgItem* dalsie[] = {c.cfgSPSortablePol, c.cfgSKNazovObrKONV, c.cfgSKZobrazRecyklPopl};
-    for (int i = 0; i < 3; ++i)
-        check(dalsie[i], chDalsie_[i]);
-    if (c.cfgSKDesMiest)
-        ui::SetComboBox(*c.cfgSKDesMiest, cbDesMiest_);
-    if (c.cfgSKmenitSKLADcenu) {
-        QSignalBlocker b(chMenitSkladCenu_);
-        ui::SetCheckBox(*c.cfgSKmenitSKLADcenu, chMenitSkladCenu_, false);
-    }
-    common::TStringCfgItem* popis[] = {c.cfgSkKarCena1popis, c.cfgSkKarCena2popis, c.cfgSkKarCena3popis,
-                                       c.cfgSkKarCena4popis, c.cfgSkKarCena5popis};
-    for (int i = 0; i < 5; ++i)
-        if (popis[i])
-            ui::SetEdit(*popis[i], edPopisCena_[i]);
 
     // Movement edit rights: the dependent boxes are set without their handlers.
     loadingEditRights_ = true;
@@ -1075,58 +1071,17 @@ void SkladSettingsPage::storeItems()
     if (!ctx.dm)
         return;
     data::FirmConfigItems& c = ctx.dm->cfg;
-    auto check = [](common::TBooleanCfgItem* item, QCheckBox* box) {
-        if (item)
-            ui::GetCheckBox(*item, box);
-    };
-    auto index = [](common::TIntegerCfgItem* item, QComboBox* box) {
-        if (item)
-            ui::GetComboBoxIndex(*item, box);
-    };
-    check(c.cfgZobrRab_V, chZobrRabV_);
-    check(c.cfgSPPrepocetZmenaDruhPoh, chPrepCenuDruh_);
-    check(c.cfgSPVyrCis, chVyrCis_);
-    check(c.cfgNastZluKar, chZluKar_);
-    common::TIntegerCfgItem* opfv[] = {c.cfgSK2OpFv1, c.cfgSK2OpFv2, c.cfgSK2OpFv3};
-    common::TIntegerCfgItem* ovfp[] = {c.cfgSK2OvFp1, c.cfgSK2OvFp2, c.cfgSK2OvFp3};
-    for (int i = 0; i < 3; ++i) {
-        index(opfv[i], cbOpFv_[i]);
-        index(ovfp[i], cbOvFp_[i]);
-    }
-    check(c.cfgSK2OpFvNR1, chOpFvNR_[0]);
-    check(c.cfgSK2OpFvNR2, chOpFvNR_[1]);
-    check(c.cfgSK2OvFpNR1, chOvFpNR_[0]);
-    check(c.cfgSK2OvFpNR2, chOvFpNR_[1]);
+    cfgBindings().store();
     if (!AuxPageTools::czech(ctx)) {
         if (c.cfgEkasaLimitValue)
             ui::GetEditNum(*c.cfgEkasaLimitValue, edLimit_);
-        index(c.cfgEkasaLimitSetting, cbLimit_);
+        if (c.cfgEkasaLimitSetting)
+            ui::GetComboBoxIndex(*c.cfgEkasaLimitSetting, cbLimit_);
     }
-    index(c.cfgMultiKartaSP, cbMultiKartaSP_);
     if (c.cfgMULTIPOHYBF && rgMultiPohybF_->checkedId() >= 0)
         c.cfgMULTIPOHYBF->setValue(rgMultiPohybF_->checkedId());
     if (c.cfgMULTIPOLF && rgMultiPolF_->checkedId() >= 0)
         c.cfgMULTIPOLF->setValue(rgMultiPolF_->checkedId());
-    check(c.cfgRozCenuF, chRozCenuF_);
-    check(c.cfgSkKarEanStrict, chEanStrict_);
-    check(c.cfgSkKarEanEx, chEanEx_);
-    check(c.cfgSpSearchByKod, chSearchFld_);
-    index(c.cfgSkCitacka, cbCitacka_);
-    common::TBooleanCfgItem* dodOdb[] = {c.cfgSKKarAutoInsert, c.cfgSKKarOdbCeny, c.cfgSKKarDodCeny, c.cfgSKObjDodCeny,
-                                         c.cfgSKObjOdbCeny};
-    for (int i = 0; i < 5; ++i)
-        check(dodOdb[i], chDodOdb_[i]);
-    common::TBooleanCfgItem* dalsie[] = {c.cfgSPSortablePol, c.cfgSKNazovObrKONV, c.cfgSKZobrazRecyklPopl};
-    for (int i = 0; i < 3; ++i)
-        check(dalsie[i], chDalsie_[i]);
-    if (c.cfgSKDesMiest)
-        ui::GetComboBox(*c.cfgSKDesMiest, cbDesMiest_);
-    check(c.cfgSKmenitSKLADcenu, chMenitSkladCenu_);
-    common::TStringCfgItem* popis[] = {c.cfgSkKarCena1popis, c.cfgSkKarCena2popis, c.cfgSkKarCena3popis,
-                                       c.cfgSkKarCena4popis, c.cfgSkKarCena5popis};
-    for (int i = 0; i < 5; ++i)
-        if (popis[i])
-            ui::GetEdit(*popis[i], edPopisCena_[i]);
 
     const bool may = mayChange();
     if (c.cfgEditPoh)

@@ -30,6 +30,7 @@ class TEditNum;
 
 namespace shell {
 
+class CfgControlBindings;
 class ActionListBox;
 class DbCodeCombo;
 class DbRadioGroup;
@@ -109,6 +110,8 @@ public:
     void denyMargins();
 
 private:
+    // The items copied both ways by loadItems() and storeItems().
+    CfgControlBindings cfgBindings();
     QWidget* buildObecne();
     QWidget* buildCenotvorba();
     QWidget* sectionPohyby();

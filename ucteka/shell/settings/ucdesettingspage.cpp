@@ -1,5 +1,6 @@
 #include "ucdesettingspage.h"
 
+#include "cfgcontrolbindings.h"
 #include "organizationchange.h"
 #include "settingscodebooks.h"
 #include "settingslistbox.h"
@@ -33,18 +34,6 @@ namespace shell {
 namespace {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
-
-QWidget* labelledList(const QString& caption, SettingsListBox* list, QWidget* parent)
-{
-    auto* box = new QWidget(parent);
-    auto* l = new QVBoxLayout(box);
-    l->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(caption, box);
-    label->setBuddy(list);
-    l->addWidget(label);
-    l->addWidget(list);
-    return box;
-}
 
 // A single click in the cash account opens the chooser as well (the bank account needs a
 // double-click, which the picker field handles).
@@ -167,8 +156,8 @@ UcDeSettingsPage::UcDeSettingsPage(SettingsContext& context, QWidget* parent) : 
     jazForm->addRow(QStringLiteral("5."), edLanguage5_);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(labelledList(u("&Zoznamy"), lbZoznamy_, this), 0, 0, 3, 1);
-    grid->addWidget(labelledList(u("Číselné &rady"), lbCislRady_, this), 0, 1);
+    grid->addWidget(SettingsListBox::labelled(u("&Zoznamy"), lbZoznamy_, this), 0, 0, 3, 1);
+    grid->addWidget(SettingsListBox::labelled(u("Číselné &rady"), lbCislRady_, this), 0, 1);
     grid->addWidget(ucty, 1, 1);
     grid->addWidget(gbOrganizacia_, 2, 1);
     grid->addWidget(zauct, 0, 2, 3, 1);
@@ -219,24 +208,24 @@ void UcDeSettingsPage::showStep()
     ZobrazTypOrg();
 }
 
+CfgControlBindings UcDeSettingsPage::cfgBindings()
+{
+    CfgControlBindings b;
+    b.edit(ctx.dm->cfg.cfgLanguage4, edLanguage4_).edit(ctx.dm->cfg.cfgLanguage5, edLanguage5_);
+    return b;
+}
+
 void UcDeSettingsPage::loadItems()
 {
-    if (!ctx.dm)
-        return;
-    if (ctx.dm->cfg.cfgLanguage4)
-        ui::SetEdit(*ctx.dm->cfg.cfgLanguage4, edLanguage4_);
-    if (ctx.dm->cfg.cfgLanguage5)
-        ui::SetEdit(*ctx.dm->cfg.cfgLanguage5, edLanguage5_);
+    if (ctx.dm)
+        cfgBindings().load();
 }
 
 void UcDeSettingsPage::storeItems()
 {
     if (!ctx.dm)
         return;
-    if (ctx.dm->cfg.cfgLanguage4)
-        ui::GetEdit(*ctx.dm->cfg.cfgLanguage4, edLanguage4_);
-    if (ctx.dm->cfg.cfgLanguage5)
-        ui::GetEdit(*ctx.dm->cfg.cfgLanguage5, edLanguage5_);
+    cfgBindings().store();
     if (!gbMinuleObdobie_->isHidden() && ctx.dm->cfg.cfgUCDEMinuleObdobie)
         ui::GetCheckBox(*ctx.dm->cfg.cfgUCDEMinuleObdobie, cbMinuleObdobie_);
 }
@@ -315,12 +304,7 @@ void UcDeSettingsPage::lbZoznamyDblClick(QListWidgetItem* item)
 
 void UcDeSettingsPage::lbCislRadyDblClick(QListWidgetItem* item)
 {
-    if (!item)
-        return;
-    if (ctx.ShowCisRady)
-        ctx.ShowCisRady(SettingsListBox::agenda(item), SettingsListBox::width(item), QString());
-    else if (ctx.dialogs)
-        ctx.dialogs->MsgInfo(QString::fromUtf8(FormRegistry::NotAvailableText));
+    SettingsListBox::openNumberSeries(ctx, item);
 }
 
 }  // namespace shell

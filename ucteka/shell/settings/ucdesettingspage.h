@@ -23,6 +23,7 @@ class PickerField;
 
 namespace shell {
 
+class CfgControlBindings;
 class SettingsListBox;
 
 class UcDeSettingsPage : public SettingsPage {
@@ -60,6 +61,8 @@ public:
     QButtonGroup* organizacia() const { return rgOrganizacia_; }
 
 private:
+    // The items copied both ways by loadItems() and storeItems().
+    CfgControlBindings cfgBindings();
     data::TypOrg presentKind() const;
     bool budgetSlovak() const;
     ui::DbComboBox* zauctCombo(const char* field);

@@ -1,6 +1,7 @@
 #include "vystupysettingspage.h"
 
 #include "auxpagetools.h"
+#include "cfgcontrolbindings.h"
 
 #include "ucteka/core/outsideprograms.h"
 #include "ucteka/data/dm.h"
@@ -143,50 +144,31 @@ void VystupySettingsPage::showStep()
     cbFormat_->addItems(exportFormats(hooks().excelInstalled && hooks().excelInstalled()));
 }
 
+CfgControlBindings VystupySettingsPage::cfgBindings()
+{
+    data::FirmConfigItems& c = ctx.dm->cfg;
+    CfgControlBindings b;
+    b.edit(c.cfgUzTelefon, edTelefon_)
+        .edit(c.cfgUzMobil, edMobil_)
+        .edit(c.cfgUzEmail, edEmail_)
+        .edit(c.cfgUzPersonID, edPersonId_)
+        .check(c.cfgUzPrenosVyst, chPrenosVyst_)
+        .comboIndex(c.cfgVystupDefaultExport, cbFormat_)
+        .check(c.cfgNastCiarky, chCiarky_)
+        .check(c.cfgNastVystavil, chVystavil_);
+    return b;
+}
+
 void VystupySettingsPage::loadItems()
 {
-    if (!ctx.dm)
-        return;
-    data::FirmConfigItems& c = ctx.dm->cfg;
-    if (c.cfgUzTelefon)
-        ui::SetEdit(*c.cfgUzTelefon, edTelefon_);
-    if (c.cfgUzMobil)
-        ui::SetEdit(*c.cfgUzMobil, edMobil_);
-    if (c.cfgUzEmail)
-        ui::SetEdit(*c.cfgUzEmail, edEmail_);
-    if (c.cfgUzPersonID)
-        ui::SetEdit(*c.cfgUzPersonID, edPersonId_);
-    if (c.cfgUzPrenosVyst)
-        ui::SetCheckBox(*c.cfgUzPrenosVyst, chPrenosVyst_, true);
-    if (c.cfgVystupDefaultExport)
-        ui::SetComboBoxIndex(*c.cfgVystupDefaultExport, cbFormat_);
-    if (c.cfgNastCiarky)
-        ui::SetCheckBox(*c.cfgNastCiarky, chCiarky_, true);
-    if (c.cfgNastVystavil)
-        ui::SetCheckBox(*c.cfgNastVystavil, chVystavil_, true);
+    if (ctx.dm)
+        cfgBindings().load();
 }
 
 void VystupySettingsPage::storeItems()
 {
-    if (!ctx.dm)
-        return;
-    data::FirmConfigItems& c = ctx.dm->cfg;
-    if (c.cfgUzTelefon)
-        ui::GetEdit(*c.cfgUzTelefon, edTelefon_);
-    if (c.cfgUzMobil)
-        ui::GetEdit(*c.cfgUzMobil, edMobil_);
-    if (c.cfgUzEmail)
-        ui::GetEdit(*c.cfgUzEmail, edEmail_);
-    if (c.cfgUzPersonID)
-        ui::GetEdit(*c.cfgUzPersonID, edPersonId_);
-    if (c.cfgUzPrenosVyst)
-        ui::GetCheckBox(*c.cfgUzPrenosVyst, chPrenosVyst_);
-    if (c.cfgVystupDefaultExport)
-        ui::GetComboBoxIndex(*c.cfgVystupDefaultExport, cbFormat_);
-    if (c.cfgNastCiarky)
-        ui::GetCheckBox(*c.cfgNastCiarky, chCiarky_);
-    if (c.cfgNastVystavil)
-        ui::GetCheckBox(*c.cfgNastVystavil, chVystavil_);
+    if (ctx.dm)
+        cfgBindings().store();
 }
 
 void VystupySettingsPage::PdfParClick()

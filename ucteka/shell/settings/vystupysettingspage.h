@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace shell {
 
+class CfgControlBindings;
+
 class VystupySettingsPage : public SettingsPage {
     Q_OBJECT
 public:
@@ -41,6 +43,8 @@ public:
     void VystupyCiselnikyClick();
 
 private:
+    // The items copied both ways by loadItems() and storeItems().
+    CfgControlBindings cfgBindings();
     QLineEdit* edTelefon_;
     QLineEdit* edMobil_;
     QLineEdit* edEmail_;
