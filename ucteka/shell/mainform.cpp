@@ -29,6 +29,7 @@
 #include "ui/gxoutlookitem.h"
 #include "ui/gxoutlookitems.h"
 #include "ui/iuserdialogs.h"
+#include "ui/keyrouter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -168,6 +169,11 @@ void TMainForm::FormCreate()
     m_.dm->hooks.NastavTypProgramu = [this] { NastavTypProgramu(); };
     wireFirmOpening();
     calculators_ = std::make_unique<CalculatorWindows>(*m_.dm, this);
+    // Enter moves to the next field in data entry while an agenda is open and the user wants it.
+    keys_ = new ui::KeyRouter(this);
+    keys_->setEnterAsTab(true);
+    keys_->setEnterCondition([this] { return StavOkien() > 0 && m_.dm->EnterIsTab; });
+    keys_->install();
     qApp->installEventFilter(this);
 }
 
@@ -889,8 +895,16 @@ void TMainForm::Napln_SL_DPH()
 void TMainForm::WMSadzbyDPH(int fault, int value)
 {
     m_.dm->dialogs().MsgError(MainWindowTools::vatWarningText(fault, value));
-    if (MainWindowTools::vatWarningOpensSettings(fault))
-        openSettings(QStringLiteral("pProgram"), QString());
+    if (!MainWindowTools::vatWarningOpensSettings(fault))
+        return;
+    // Straight to the rates: in the open settings window, else in a new one.
+    if (auto* open = qobject_cast<TNastavForm*>(QApplication::activeModalWidget())) {
+        open->setActivePage(QStringLiteral("pProgram"));
+        if (QWidget* rate = open->findChild<QWidget*>(QStringLiteral("DbEditNum1")))
+            rate->setFocus();
+        return;
+    }
+    openSettings(QStringLiteral("pProgram"), QString());
 }
 
 void TMainForm::MesaloInicial()

@@ -22,6 +22,7 @@ class QSplitter;
 class QToolBar;
 
 namespace ui {
+class KeyRouter;
 class TFEGXOutlookBar;
 }
 
@@ -127,6 +128,7 @@ private:
     std::map<QString, QAction*> actions_;
     std::map<QString, QMenu*> menus_;
     std::unique_ptr<CalculatorWindows> calculators_;
+    ui::KeyRouter* keys_ = nullptr;
     QList<data::TOznacDPH> slDph_;
     data::TOznacDPH pomOznacDPH_;
     bool panelNazov_ = true;

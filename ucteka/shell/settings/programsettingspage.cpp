@@ -200,7 +200,7 @@ ProgramSettingsPage::ProgramSettingsPage(SettingsContext& context, QWidget* pare
         auto* l = new QGridLayout(gbDPH);
         cbPlatcaDPH = dbCheck(gbDPH, "cbPlatcaDPH", "Platca &DPH", ctx.FirNast, "PLATICDPH");
         lblSadzby = named(new QLabel(s("Sadzby DPH :"), gbDPH), "lblSadzby");
-        edSadzba1 = dbNum(gbDPH, "edSadzba1", ctx.FirNast, "SADZBADPH1", 6, 2);
+        edSadzba1 = dbNum(gbDPH, "DbEditNum1", ctx.FirNast, "SADZBADPH1", 6, 2);
         edSadzba1->setReadOnly(true);
         lblSadzba1Dve = named(new QLabel(gbDPH), "lblSadzba1Dve");
         lblSadzba1Dve->hide();

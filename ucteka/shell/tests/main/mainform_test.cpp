@@ -124,3 +124,28 @@ TEST_F(MainFormTest, OpensTheFirmTheSettingsAndEveryPageAndClosesCleanly)
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(dm().FirNast.active());
 }
+
+TEST_F(MainFormTest, RateWarningsTakeTheUserToTheRates)
+{
+    dialogs.expectMessage(MsgDlgType::Error, QString::fromUtf8("aktuálnu hodnotu 23,0% !"), ModalResult::OK);
+    form->WMSadzbyDPH(3, 230);   // a warning only
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    dialogs.expectMessage(MsgDlgType::Error, QString::fromUtf8("Nie je zadaná základná sadzba DPH !"), ModalResult::OK);
+    QString page;
+    bool focused = false;
+    QTimer::singleShot(0, [&] {
+        auto* settings = qobject_cast<shell::TNastavForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(settings, nullptr);
+        page = settings->activePageName();
+        // A second fault while the window is open moves to the rates in it.
+        settings->setActivePage(QStringLiteral("pFirma"));
+        form->WMSadzbyDPH(1, 0);
+        focused = settings->activePageName() == "pProgram";
+        settings->OKBtn->click();
+    });
+    dialogs.expectMessage(MsgDlgType::Error, QString::fromUtf8("Znížená sadzba DPH je nastavená rovnako"), ModalResult::OK);
+    form->WMSadzbyDPH(0, 0);
+    EXPECT_EQ(page, "pProgram");
+    EXPECT_TRUE(focused);
+}
