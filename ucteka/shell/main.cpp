@@ -108,6 +108,7 @@ int main(int argc, char** argv)
 
     const QString folder = programFolder();
     core::ProgramPaths::process().setProgramFolder(folder);
+    core::ProgramPaths::process().InitUserIniPath();
     if (!core::CheckFirstStartLock(core::ProgramPaths::process(), dialogs))
         return 0;
 

@@ -33,6 +33,7 @@ public:
         shell::StartupOptions options;
         options.country = country;
         modules = std::make_unique<shell::ProgramModules>(folder, options, dialogs, catalog(), &launcher);
+        modules->paths.InitUserIniPath(folder + QStringLiteral("/config"));   // never the tester's own
         modules->prepareSharedFolder();
     }
     std::unique_ptr<shell::ProgramModules> modules;
