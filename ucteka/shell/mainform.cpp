@@ -25,6 +25,7 @@
 #include "ucteka/shell/settings/nastavform.h"
 
 #include "db/dberror.h"
+#include "ui/dbgrid.h"
 #include "ui/fegxoutlookbar.h"
 #include "ui/gxoutlookitem.h"
 #include "ui/gxoutlookitems.h"
@@ -35,6 +36,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -427,6 +429,19 @@ void TMainForm::buildDeveloperBar()
         return a;
     };
     auto sized = [this](int w, int h) { return [this, w, h] { resize(w, h); }; };
+    add(QStringLiteral("btnNazovOkna"), u8("Názov okna"), [this] { action(QStringLiteral("NazovOknaMI"))->trigger(); });
+    add(QStringLiteral("btnPanelAgenda"), u8("Panel Agenda"), [this] { action(QStringLiteral("PanelAgendaMI"))->trigger(); });
+    add(QStringLiteral("btnPanelNastrojov"), u8("Panel nástrojov"),
+        [this] { action(QStringLiteral("PanelNastrojovMI"))->trigger(); });
+    add(QStringLiteral("btnDataSet"), u8("Povodna velkost (iba pre ladenie)"), [this] {
+        if (StavOkien() > 0)
+            return;
+        QString name;
+        if (!m_.dm->dialogs().InputMaskedText(u8("Zobrazenie DataSet-u"), u8("Zadaj meno tabulky : "), name, QString(), 0))
+            return;
+        if (shellContext().testMode() && m_.dm->AktFirma > 0)
+            showDataSet(name.trimmed());
+    });
     add(QStringLiteral("btn640"), u8("640x480 (iba pre ladenie)"), sized(640, 480));
     add(QStringLiteral("btn800"), u8("800x600 (iba pre ladenie)"), sized(800, 600));
     add(QStringLiteral("btn1024"), u8("1024x768 (iba pre ladenie)"), sized(1024, 768));
@@ -1005,6 +1020,23 @@ void TMainForm::TrendoMIClick()
         p.waitForFinished(100);
     }
     setEnabled(true);
+}
+
+void TMainForm::showDataSet(const QString& tableName)
+{
+    db::Table* table = m_.dm->NajdiTabulku(tableName);
+    if (!table)
+        return;
+    QDialog viewer(this);
+    viewer.setWindowTitle(u8("Zobrazenie DataSet-u") + QStringLiteral(" - ") + tableName);
+    auto* layout = new QVBoxLayout(&viewer);
+    db::DataSource source(table);
+    auto* grid = new ui::DbGrid(&viewer);
+    grid->setReadOnly(true);
+    grid->setDataSource(&source);
+    layout->addWidget(grid);
+    viewer.resize(800, 500);
+    viewer.exec();
 }
 
 // --- keys, events, closing --------------------------------------------------------------------

@@ -88,6 +88,8 @@ public:
     void OaplikaciiMIClick();
     void OkamzitaPomocMIClick();
     void TrendoMIClick();
+    // The developer's look at one table of the data modules (test mode).
+    void showDataSet(const QString& tableName);
 
     // The action or menu of that component name (tests and the menu rules use it).
     QAction* action(const QString& name) const;
