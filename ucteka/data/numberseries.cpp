@@ -298,7 +298,7 @@ QString NumberSeries::VratIncAktivnejCislRady(const QString& Agenda, int Sirka, 
         const QString prefix = defaultPrefix(Agenda, Specif);
         const QString start = Agenda == u"AD" ? QStringLiteral("00000") : QStringLiteral("0000");
         CislRad.fieldByName(QStringLiteral("PREFIX")).setAsString(prefix);
-        // A series made for a specification must carry it, or the next request would not find
+        // A series made for a specifik must carry it, or the next request would not find
         // it and would start a second series with the same numbers.
         if (ownSpecif)
             CislRad.fieldByName(QStringLiteral("SPECIFIK")).setAsString(Specif);
@@ -375,7 +375,7 @@ qint64 NumberSeries::GetID(const QString& Agenda)
     if (CislRad.isEmpty()) {
         CislRad.append();
         CislRad.fieldByName(QStringLiteral("PREFIX")).clear();
-        CislRad.fieldByName(QStringLiteral("SPECIFIK")).clear();   // found again by the empty specification
+        CislRad.fieldByName(QStringLiteral("SPECIFIK")).clear();   // found again by the empty specifik
         CislRad.fieldByName(QStringLiteral("PORCISLO")).setAsString(QStringLiteral("0"));
     } else {
         NajdiAktivCislRad();

@@ -222,7 +222,7 @@ TEST_F(NumberSeriesTest, FirstNumberCreatesTheActiveSeries)
     s.ID.refresh();
     s.ID.first();
     EXPECT_EQ(s.ID["ID_CISRAD"].asInteger(), std::size(cases));
-    // The series made for a specification is found again by it, not started over.
+    // The series made for a specifik is found again by it, not started over.
     EXPECT_EQ(s.VratIncAktivnejCislRady("FP", 12, "doklado"), "D26FP0002");
     EXPECT_EQ(s.VratIncAktivnejCislRady("FV", 12, ""), "260002");
     EXPECT_EQ(s.VratIncAktivnejCislRady("ZV", 12, "rDPH=1"), "260001");

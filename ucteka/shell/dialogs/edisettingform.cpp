@@ -1,5 +1,6 @@
 #include "ucteka/shell/dialogs/edisettingform.h"
 
+#include "ucteka/shell/dialogs/dialogbuttons.h"
 #include "ucteka/shell/dialogs/edifolder.h"
 #include "ucteka/shell/shellcontext.h"
 
@@ -127,20 +128,9 @@ TEdiSettingForm::TEdiSettingForm(QWidget* parent) : QDialog(parent)
     p2->addStretch();
     PageControl1->addTab(page2, QStringLiteral("Poznámky k faktúre"));
 
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("&Storno"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    QHBoxLayout* buttons = DialogButtons::okCancel(this, btnOK, btnCancel);
     connect(sbtnEdipath, &QToolButton::clicked, this, &TEdiSettingForm::sbtnEdipathClick);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);
     layout->addLayout(buttons);

@@ -79,7 +79,7 @@ QStringList InCislRadLogic::regimesAtCreation(bool platcaDphEU)
     return list;
 }
 
-QString InCislRadLogic::specificationOf(const QString& regime)
+QString InCislRadLogic::specifikOf(const QString& regime)
 {
     if (regime == QString::fromUtf8(RezimInyStatEU))
         return QStringLiteral("rDPH=1");
@@ -93,7 +93,7 @@ bool InCislRadLogic::show(QStringList& regimes, bool platcaDphMoss)
     const QString kind = series_.AgendaCisRad;
     bool regimePanel = false;
     if (!isIssuedInvoiceKind(kind)) {
-        // Only the invoices keep the specification their caller set.
+        // Only the invoices keep the specifik their caller set.
         if (kind != QLatin1String("PVX") && kind != QLatin1String("FP"))
             series_.AgendaCisRadSpecif.clear();
     } else {
@@ -116,7 +116,7 @@ bool InCislRadLogic::show(QStringList& regimes, bool platcaDphMoss)
 
 void InCislRadLogic::changeRegime(const QString& regime)
 {
-    series_.AgendaCisRadSpecif = specificationOf(regime);
+    series_.AgendaCisRadSpecif = specifikOf(regime);
     series_.SetFilterCislRady(series_.AgendaCisRadSpecif);
 }
 

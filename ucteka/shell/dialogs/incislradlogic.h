@@ -1,6 +1,6 @@
 #pragma once
 // What the number-series dialog decides without its window: the caption and panels by
-// document kind, the VAT-regime choices and their specification, and the show/close rules
+// document kind, the VAT-regime choices and their specifik, and the show/close rules
 // that tell the caller which series is current and what changed. The row checks themselves
 // are the series table's own (data::NumberSeries, on while CisRadValid is set).
 
@@ -38,16 +38,16 @@ public:
     // in another EU state).
     static QStringList regimesAtCreation(bool platcaDphEU);
     static bool isIssuedInvoiceKind(const QString& kind) { return kind == QLatin1String("FV") || kind == QLatin1String("FVX"); }
-    // The series specification of a VAT regime text ("rDPH=1", "rDPH=2", empty).
-    static QString specificationOf(const QString& regime);
+    // The series specifik of a VAT regime text ("rDPH=1", "rDPH=2", empty).
+    static QString specifikOf(const QString& regime);
 
     // Showing (after the caller filtered the table): for kinds other than the invoices the
-    // kept specification is cleared; `regimes` is the regime list, which gets "systém OSS /
+    // kept specifik is cleared; `regimes` is the regime list, which gets "systém OSS /
     // MOSS" for the issued invoices of an OSS firm. Returns whether the regime panel may stay
     // (the issued invoices with at least two regimes). Then moves to the active series,
     // remembers the caller's number and turns the row checks on.
     bool show(QStringList& regimes, bool platcaDphMoss);
-    // A regime was chosen: stores its specification and filters the table by it.
+    // A regime was chosen: stores its specifik and filters the table by it.
     void changeRegime(const QString& regime);
     // Close query: posts (ok) or cancels a pending edit; false keeps the dialog open (OK with
     // no series, after the error). Sets the result flags.

@@ -1,6 +1,7 @@
 #include "ucteka/shell/dialogs/seldirpathform.h"
 
 #include "ucteka/shell/dialogs/backupcopyfolder.h"
+#include "ucteka/shell/dialogs/dialogbuttons.h"
 #include "ucteka/shell/shellcontext.h"
 
 #include "ucteka/data/dm.h"
@@ -29,24 +30,13 @@ TSelDirPathForm::TSelDirPathForm(QWidget* parent) : QDialog(parent)
     btnBrowse = new QPushButton(QStringLiteral("&Prechádzať..."), this);
     btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
     btnBrowse->setAutoDefault(false);
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("&Storno"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
+    QHBoxLayout* buttons = DialogButtons::okCancel(this, btnOK, btnCancel);
 
     connect(btnBrowse, &QPushButton::clicked, this, &TSelDirPathForm::btnBrowseClick);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* row = new QHBoxLayout;
     row->addWidget(edtPath, 1);
     row->addWidget(btnBrowse);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addLayout(row);

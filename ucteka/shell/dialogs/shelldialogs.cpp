@@ -50,9 +50,9 @@ ui::ModalResult openNumberSeries(QVariantMap& args)
         form->pRezimDPH->show();
         ns.SetFilterCislRady(QString());
     } else {
-        const QString specification = args.value(QStringLiteral("specification")).toString();
-        ns.AgendaCisRadSpecif = specification;
-        ns.SetFilterCislRady(specification);
+        const QString specifik = args.value(QStringLiteral("specifik")).toString();
+        ns.AgendaCisRadSpecif = specifik;
+        ns.SetFilterCislRady(specifik);
     }
     const int result = form->exec();
     args.insert(QStringLiteral("ZmenaRadu"), form->ZmenaRadu);

@@ -5,7 +5,7 @@ class TDMSpol;
 
 namespace shell {
 
-// "TInCislRadForm" (args: "agenda", "maxWidth", "specification"; "warehouseVisible" with
+// "TInCislRadForm" (args: "agenda", "maxWidth", "specifik"; "warehouseVisible" with
 // "warehouse", "accountVisible" with "account", "proformaVisible"; results "ZmenaRadu",
 // "ZmenaCisla") and "TCKurzCelForm".
 void registerShellDialogs();

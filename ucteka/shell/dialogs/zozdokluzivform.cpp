@@ -1,5 +1,7 @@
 #include "ucteka/shell/dialogs/zozdokluzivform.h"
 
+#include "ucteka/shell/dialogs/dialogbuttons.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -52,23 +54,12 @@ TZozDoklUzivForm::TZozDoklUzivForm(const QString& journalCaption, QWidget* paren
     btnOznacVsetky = new QPushButton(QStringLiteral("Označ/Odznač všetky"), this);
     btnOznacVsetky->setObjectName(QStringLiteral("btnOznacVsetky"));
     btnOznacVsetky->setAutoDefault(false);
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("&Storno"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
+    QHBoxLayout* buttons = DialogButtons::okCancel(this, btnOK, btnCancel);
     connect(btnOznacVsetky, &QPushButton::clicked, this, &TZozDoklUzivForm::btnOznacVsetkyClick);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cboxFV, &QCheckBox::toggled, this, &TZozDoklUzivForm::updateFilters);
     connect(cboxFP, &QCheckBox::toggled, this, &TZozDoklUzivForm::updateFilters);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnOznacVsetky);
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    buttons->insertWidget(0, btnOznacVsetky);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addLayout(buttons);

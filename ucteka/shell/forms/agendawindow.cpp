@@ -8,12 +8,16 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace shell {
 
-QFrame* AgendaWindow::makeHeader(QWidget* parent)
+QVBoxLayout* AgendaWindow::makeRootWithHeader()
 {
-    auto* header = new QFrame(parent);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    auto* header = new QFrame(this);
     header->setObjectName(QStringLiteral("Panel2"));
     header->setFixedHeight(30);
     header->setAutoFillBackground(true);
@@ -22,7 +26,19 @@ QFrame* AgendaWindow::makeHeader(QWidget* parent)
     header->setPalette(pal);
     auto* lay = new QHBoxLayout(header);
     lay->setContentsMargins(8, 0, 8, 0);
-    return header;
+    Panel2 = header;
+    root->addWidget(header);
+    return root;
+}
+
+QWidget* AgendaWindow::makeButtonColumn(QWidget* parent, QVBoxLayout*& buttons)
+{
+    auto* column = new QWidget(parent);
+    column->setObjectName(QStringLiteral("Panel5"));
+    column->setFixedWidth(85);
+    buttons = new QVBoxLayout(column);
+    buttons->setContentsMargins(2, 2, 2, 2);
+    return column;
 }
 
 QLabel* AgendaWindow::headerLabel(QWidget* parent, const char* name, const QString& caption)

@@ -9,6 +9,7 @@
 
 class QFrame;
 class QLabel;
+class QVBoxLayout;
 
 namespace shell {
 
@@ -46,8 +47,11 @@ signals:
     void zatvorene(TTypAgendy agenda);
 
 protected:
-    // An empty header frame in the header colours; the label goes into its layout.
-    static QFrame* makeHeader(QWidget* parent);
+    // The window's margin-less column, its first row the header (Panel2) in the header
+    // colours; the labels go into the header's layout.
+    QVBoxLayout* makeRootWithHeader();
+    // The fixed-width right-hand column of buttons (Panel5); the buttons go into `buttons`.
+    static QWidget* makeButtonColumn(QWidget* parent, QVBoxLayout*& buttons);
     static QLabel* headerLabel(QWidget* parent, const char* name, const QString& caption);
     void showHeader();
     // Closing either window lowers the main window's open-window count.

@@ -41,14 +41,9 @@ QPushButton* speedButton(QWidget* parent, QVBoxLayout* lay, const char* name, co
 TChildForm::TChildForm(QWidget* parent) : AgendaWindow(parent)
 {
     setObjectName(QStringLiteral("ChildForm"));
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-
-    Panel2 = makeHeader(this);
+    QVBoxLayout* root = makeRootWithHeader();
     LabelAgenda = headerLabel(Panel2, "LabelAgenda", QStringLiteral("Agenda"));
     Panel2->layout()->addWidget(LabelAgenda);
-    root->addWidget(Panel2);
 
     SplitterAgenda = new QSplitter(Qt::Vertical, this);
     SplitterAgenda->setObjectName(QStringLiteral("SplitterAgenda"));
@@ -74,11 +69,8 @@ TChildForm::TChildForm(QWidget* parent) : AgendaWindow(parent)
     p4->addWidget(Panel6);
     upper->addWidget(Panel4, 1);
 
-    Panel5 = new QWidget(Panel1);
-    Panel5->setObjectName(QStringLiteral("Panel5"));
-    Panel5->setFixedWidth(85);
-    auto* buttons = new QVBoxLayout(Panel5);
-    buttons->setContentsMargins(2, 2, 2, 2);
+    QVBoxLayout* buttons = nullptr;
+    Panel5 = makeButtonColumn(Panel1, buttons);
     ZavrietBtn = new QPushButton(QStringLiteral("Zavrieť"), Panel5);
     ZavrietBtn->setObjectName(QStringLiteral("ZavrietBtn"));
     buttons->addWidget(ZavrietBtn);

@@ -34,18 +34,13 @@ bool isAltO(const QKeyEvent* e)
 TEdForm::TEdForm(QWidget* parent) : AgendaWindow(parent)
 {
     setObjectName(QStringLiteral("EdForm"));
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-
-    Panel2 = makeHeader(this);
+    QVBoxLayout* root = makeRootWithHeader();
     auto* header = static_cast<QHBoxLayout*>(Panel2->layout());
     LabelEdit = headerLabel(Panel2, "LabelEdit", QStringLiteral("Editacia"));
     LabelEdit2 = headerLabel(Panel2, "LabelEdit2", QStringLiteral("Editacia 2"));
     header->addWidget(LabelEdit);
     header->addStretch(1);
     header->addWidget(LabelEdit2);
-    root->addWidget(Panel2);
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -55,11 +50,8 @@ TEdForm::TEdForm(QWidget* parent) : AgendaWindow(parent)
     Panel4 = new QWidget(Panel1);
     Panel4->setObjectName(QStringLiteral("Panel4"));
     upper->addWidget(Panel4, 1);
-    Panel5 = new QWidget(Panel1);
-    Panel5->setObjectName(QStringLiteral("Panel5"));
-    Panel5->setFixedWidth(85);
-    auto* buttons = new QVBoxLayout(Panel5);
-    buttons->setContentsMargins(2, 2, 2, 2);
+    QVBoxLayout* buttons = nullptr;
+    Panel5 = makeButtonColumn(Panel1, buttons);
     OKBtn = new QPushButton(QStringLiteral("&OK"), Panel5);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     StornoBtn = new QPushButton(QStringLiteral("Storno"), Panel5);

@@ -1,12 +1,26 @@
 #include "actionlistbox.h"
 
 #include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
 
 namespace shell {
 
 ActionListBox::ActionListBox(QWidget* parent) : QListWidget(parent)
 {
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { runItem(row(item)); });
+}
+
+ActionListBox* ActionListBox::addLabelled(QVBoxLayout* column, const QString& caption, const QString& objectName,
+                                         QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent);
+    column->addWidget(label);
+    auto* list = new ActionListBox(parent);
+    list->setObjectName(objectName);
+    label->setBuddy(list);
+    column->addWidget(list);
+    return list;
 }
 
 void ActionListBox::addAction(const QString& text, std::function<void()> action)

@@ -8,11 +8,16 @@
 #include <functional>
 #include <vector>
 
+class QVBoxLayout;
+
 namespace shell {
 
 class ActionListBox : public QListWidget {
 public:
     explicit ActionListBox(QWidget* parent = nullptr);
+    // A caption over a new list in the column; the caption's mnemonic focuses the list.
+    static ActionListBox* addLabelled(QVBoxLayout* column, const QString& caption, const QString& objectName,
+                                      QWidget* parent);
 
     void addAction(const QString& text, std::function<void()> action);
     void clearActions();

@@ -65,20 +65,10 @@ AdresySettingsPage::AdresySettingsPage(SettingsContext& context, QWidget* parent
     auto* grid = new QGridLayout(this);
 
     auto* left = new QVBoxLayout;
-    auto* lZoz = new QLabel(s("&Zoznamy"), this);
-    left->addWidget(lZoz);
-    lbZoznamy_ = new ActionListBox(this);
-    lbZoznamy_->setObjectName(QStringLiteral("lbZoznamy"));
-    lZoz->setBuddy(lbZoznamy_);
+    lbZoznamy_ = ActionListBox::addLabelled(left, s("&Zoznamy"), QStringLiteral("lbZoznamy"), this);
     for (int i = 0; i < int(std::size(kZoznamy)); ++i)
         lbZoznamy_->addAction(s(kZoznamy[i].text), [this, i] { ZoznamyDblClick(i); });
-    left->addWidget(lbZoznamy_);
-    auto* lCis = new QLabel(s("Číselné &rady"), this);
-    left->addWidget(lCis);
-    lbCisRady_ = new ActionListBox(this);
-    lbCisRady_->setObjectName(QStringLiteral("lbCisRady"));
-    lCis->setBuddy(lbCisRady_);
-    left->addWidget(lbCisRady_);
+    lbCisRady_ = ActionListBox::addLabelled(left, s("Číselné &rady"), QStringLiteral("lbCisRady"), this);
     grid->addLayout(left, 0, 0, 5, 1);
 
     auto* gCk = new QGroupBox(s("Čiarový kód"), this);

@@ -1,6 +1,6 @@
 #include "dbcodecombo.h"
 
-#include "ui/controlerrors.h"
+#include "codechoice.h"
 
 #include "db/field.h"
 
@@ -46,13 +46,8 @@ int DbCodeCombo::code() const
 void DbCodeCombo::dataChange()
 {
     loading_ = true;
-    const db::Field* f = link_.field();
-    int index = -1;
-    if (f && link_.active()) {
-        const int c = f->dataType() == db::FieldType::Boolean ? (f->asBoolean() ? 1 : 0) : int(f->asInteger());
-        index = findData(c);
-    }
-    setCurrentIndex(index);
+    const std::optional<int> c = CodeChoice::stored(link_);
+    setCurrentIndex(c ? findData(*c) : -1);
     loading_ = false;
 }
 
@@ -78,24 +73,14 @@ void DbCodeCombo::onActivated(int index)
 {
     if (loading_ || !link_.field())
         return;
-    try {
-        if (!link_.edit()) {
-            link_.reset();
-            return;
-        }
+    const bool written = CodeChoice::write(link_, [this, index] {
         if (currentIndex() != index) {
             loading_ = true;
             setCurrentIndex(index);
             loading_ = false;
         }
-        link_.modified();
-        link_.updateRecord();
-    } catch (...) {
-        link_.reset();
-        ui::ControlErrors::report(std::current_exception());
-        return;
-    }
-    if (onUserChange)
+    });
+    if (written && onUserChange)
         onUserChange();
 }
 

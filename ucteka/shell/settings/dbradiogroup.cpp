@@ -1,6 +1,6 @@
 #include "dbradiogroup.h"
 
-#include "ui/controlerrors.h"
+#include "codechoice.h"
 
 #include "db/field.h"
 
@@ -35,12 +35,8 @@ int DbRadioGroup::code() const
 void DbRadioGroup::dataChange()
 {
     loading_ = true;
-    const db::Field* f = link_.field();
-    QAbstractButton* b = nullptr;
-    if (f && link_.active()) {
-        const int c = f->dataType() == db::FieldType::Boolean ? (f->asBoolean() ? 1 : 0) : int(f->asInteger());
-        b = group_->button(c);
-    }
+    const std::optional<int> c = CodeChoice::stored(link_);
+    QAbstractButton* b = c ? group_->button(*c) : nullptr;
     if (b) {
         b->setChecked(true);
     } else if (group_->checkedButton()) {
@@ -67,19 +63,7 @@ void DbRadioGroup::clicked(int)
 {
     if (loading_ || !link_.field())
         return;
-    try {
-        if (!link_.edit()) {
-            link_.reset();
-            return;
-        }
-        link_.modified();
-        link_.updateRecord();
-    } catch (...) {
-        link_.reset();
-        ui::ControlErrors::report(std::current_exception());
-        return;
-    }
-    if (onUserChange)
+    if (CodeChoice::write(link_) && onUserChange)
         onUserChange();
 }
 

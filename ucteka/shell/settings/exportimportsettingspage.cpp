@@ -436,7 +436,7 @@ void ExportImportSettingsPage::btnMslPrefixCRClick()
     const int width = issueNumberWidth() ? issueNumberWidth()() : 10;
     QVariantMap args{{QStringLiteral("agenda"), QStringLiteral("SV")},
                      {QStringLiteral("maxWidth"), width - 4},
-                     {QStringLiteral("specification"), QString()},
+                     {QStringLiteral("specifik"), QString()},
                      {QStringLiteral("extraPanel"), false}};
     if (FormRegistry::instance().showModal(QStringLiteral("TInCislRadForm"), *ctx.dialogs, args) == ui::ModalResult::OK
         && args.contains(QStringLiteral("PREFIX")))

@@ -1,15 +1,14 @@
 #include "fakturyprijatepage.h"
 
 #include "dokladosync.h"
+#include "importmodegroup.h"
 #include "settingspage.h"
-#include "settingspickers.h"
 
 #include "ucteka/data/dm.h"
 
 #include "ui/cfgbinders.h"
 #include "ui/dbcombobox.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -18,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace shell {
@@ -40,18 +38,7 @@ FakturyPrijatePage::FakturyPrijatePage(SettingsContext& context, QWidget* parent
     cbKontVS->setDataField(QStringLiteral("FP_KONT_VS"));
     (new QVBoxLayout(dupl))->addWidget(cbKontVS);
 
-    auto* import = new QGroupBox(u("Parametre interného importu"), this);
-    import->setObjectName(QStringLiteral("rgImportFP"));
-    rgImport_ = new QButtonGroup(import);
-    auto* impL = new QVBoxLayout(import);
-    int id = 0;
-    for (const char* text : {"Import faktúr bez úhrad", "Import faktúr s úhradami", "reImport faktúr s úhradami"}) {
-        auto* rb = new QRadioButton(u(text), import);
-        rb->setObjectName(QStringLiteral("rbImportFP%1").arg(id));
-        rgImport_->addButton(rb, id++);
-        impL->addWidget(rb);
-    }
-    connect(rgImport_, &QButtonGroup::idClicked, this, [this](int index) { rgImportClick(index); });
+    rgImport_ = new ImportModeGroup(ctx.FirNast, QStringLiteral("IMPORT_FP"), QStringLiteral("FP"), this);
 
     auto* prikaz = new QGroupBox(u("Príkaz na úhradu"), this);
     prikaz->setObjectName(QStringLiteral("gbPrikaz"));
@@ -84,7 +71,7 @@ FakturyPrijatePage::FakturyPrijatePage(SettingsContext& context, QWidget* parent
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(dupl, 0, 0);
-    grid->addWidget(import, 1, 0);
+    grid->addWidget(rgImport_, 1, 0);
     grid->addWidget(prikaz, 2, 0);
     grid->addWidget(gbDoklado_, 0, 1, 3, 1);
     grid->setRowStretch(3, 1);
@@ -127,23 +114,12 @@ void FakturyPrijatePage::storeItems()
 
 void FakturyPrijatePage::NacitajImport()
 {
-    int value = 0;
-    if (ctx.FirNast && ctx.FirNast->dataSet() && ctx.FirNast->dataSet()->active())
-        value = int(ctx.FirNast->dataSet()->fieldByName(QStringLiteral("IMPORT_FP")).asInteger());
-    if (QAbstractButton* b = rgImport_->button(value))
-        b->setChecked(true);
+    rgImport_->read();
 }
 
 void FakturyPrijatePage::rgImportClick(int index)
 {
-    if (!ctx.FirNast || !ctx.FirNast->dataSet() || !ctx.FirNast->dataSet()->active())
-        return;
-    db::Dataset& ds = *ctx.FirNast->dataSet();
-    db::Field& f = ds.fieldByName(QStringLiteral("IMPORT_FP"));
-    if (!f.isNull() && f.asInteger() == index)
-        return;
-    SettingsPickers::ensureEdit(ds);
-    ds.fieldByName(QStringLiteral("IMPORT_FP")).setAsInteger(index);
+    rgImport_->click(index);
 }
 
 void FakturyPrijatePage::btnSynchronizovatClick()

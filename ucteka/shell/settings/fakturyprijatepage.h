@@ -7,7 +7,6 @@
 
 #include <memory>
 
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -16,6 +15,7 @@ class QPushButton;
 
 namespace shell {
 
+class ImportModeGroup;
 struct SettingsContext;
 class DokladoSync;
 
@@ -40,7 +40,7 @@ public:
 
 private:
     SettingsContext& ctx;
-    QButtonGroup* rgImport_;
+    ImportModeGroup* rgImport_;
     QCheckBox* cbPrikazZFP_;
     QGroupBox* gbDoklado_;
     QLineEdit* edKluc_;

@@ -289,7 +289,7 @@ bool FakturySettingsPage::GenfPrefPick()
         return false;
     QVariantMap args{{QStringLiteral("agenda"), QStringLiteral("FVX")},
                      {QStringLiteral("maxWidth"), FakturyObecnePage::CisloWidth},
-                     {QStringLiteral("specification"), QString()},
+                     {QStringLiteral("specifik"), QString()},
                      {QStringLiteral("hidePanel"), true}};
     if (FormRegistry::instance().showModal(QStringLiteral("TInCislRadForm"), *ctx.dialogs, args) != ui::ModalResult::OK)
         return false;

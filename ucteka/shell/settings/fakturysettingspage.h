@@ -40,7 +40,7 @@ public:
 
     // The postal module's folder chooser; true when a folder was stored.
     bool CestaPostaPick();
-    // The pro-forma generator's series chooser: "FVX" without specification; true when a
+    // The pro-forma generator's series chooser: "FVX" without specifik; true when a
     // prefix was stored.
     bool GenfPrefPick();
     // Entering the generator page: an interval of 0 becomes 7 days.

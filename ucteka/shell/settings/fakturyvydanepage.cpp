@@ -1,6 +1,7 @@
 #include "fakturyvydanepage.h"
 
 #include "cfgcontrolbindings.h"
+#include "importmodegroup.h"
 #include "settingspage.h"
 #include "settingspickers.h"
 
@@ -18,7 +19,6 @@
 #include "ui/iuserdialogs.h"
 #include "ui/pickerfield.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -26,7 +26,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace shell {
@@ -112,18 +111,7 @@ FakturyVydanePage::FakturyVydanePage(SettingsContext& context, QWidget* parent) 
     cbPrn->setDataField(QStringLiteral("PRNZAUCFV"));
     (new QVBoxLayout(gbTlacZauct_))->addWidget(cbPrn);
 
-    auto* import = new QGroupBox(u("Parametre interného importu"), this);
-    import->setObjectName(QStringLiteral("rgImportFV"));
-    rgImport_ = new QButtonGroup(import);
-    auto* impL = new QVBoxLayout(import);
-    int id = 0;
-    for (const char* text : {"Import faktúr bez úhrad", "Import faktúr s úhradami", "reImport faktúr s úhradami"}) {
-        auto* rb = new QRadioButton(u(text), import);
-        rb->setObjectName(QStringLiteral("rbImportFV%1").arg(id));
-        rgImport_->addButton(rb, id++);
-        impL->addWidget(rb);
-    }
-    connect(rgImport_, &QButtonGroup::idClicked, this, [this](int index) { rgImportClick(index); });
+    rgImport_ = new ImportModeGroup(ctx.FirNast, QStringLiteral("IMPORT_FV"), QStringLiteral("FV"), this);
 
     auto* oslob = new QGroupBox(u("Kontrola čiastky v sadzbe Oslobodené"), this);
     oslob->setObjectName(QStringLiteral("gbKontOslob"));
@@ -180,7 +168,7 @@ FakturyVydanePage::FakturyVydanePage(SettingsContext& context, QWidget* parent) 
     grid->addWidget(gbPredplatene_, 3, 0);
     grid->addWidget(sled, 4, 0);
     grid->addWidget(gbTlacZauct_, 5, 0);
-    grid->addWidget(import, 0, 1);
+    grid->addWidget(rgImport_, 0, 1);
     grid->addWidget(oslob, 1, 1);
     grid->addWidget(mail, 2, 1);
     grid->addWidget(prepocet, 3, 1);
@@ -295,23 +283,12 @@ void FakturyVydanePage::TypDphExit()
 
 void FakturyVydanePage::NacitajImport()
 {
-    int value = 0;
-    if (ctx.FirNast && ctx.FirNast->dataSet() && ctx.FirNast->dataSet()->active())
-        value = int(ctx.FirNast->dataSet()->fieldByName(QStringLiteral("IMPORT_FV")).asInteger());
-    if (QAbstractButton* b = rgImport_->button(value))
-        b->setChecked(true);
+    rgImport_->read();
 }
 
 void FakturyVydanePage::rgImportClick(int index)
 {
-    if (!ctx.FirNast || !ctx.FirNast->dataSet() || !ctx.FirNast->dataSet()->active())
-        return;
-    db::Dataset& ds = *ctx.FirNast->dataSet();
-    db::Field& f = ds.fieldByName(QStringLiteral("IMPORT_FV"));
-    if (!f.isNull() && f.asInteger() == index)
-        return;
-    SettingsPickers::ensureEdit(ds);
-    ds.fieldByName(QStringLiteral("IMPORT_FV")).setAsInteger(index);
+    rgImport_->click(index);
 }
 
 }  // namespace shell

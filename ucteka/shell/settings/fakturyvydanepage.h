@@ -7,7 +7,6 @@
 
 #include <functional>
 
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -21,6 +20,7 @@ class PickerField;
 namespace shell {
 
 class CfgControlBindings;
+class ImportModeGroup;
 struct SettingsContext;
 
 class FakturyVydanePage : public QWidget {
@@ -70,7 +70,7 @@ private:
     QGroupBox* gbPredplatene_;
     QGroupBox* gbTlacZauct_;
     ui::DbComboBox* cbNastSledFV_;
-    QButtonGroup* rgImport_;
+    ImportModeGroup* rgImport_;
     ui::DbComboBox* cbKontOslob_;
     QCheckBox* cbMailForm_;
     QCheckBox* cbCelkCiastWarn_;

@@ -53,14 +53,9 @@ KnJazdSettingsPage::KnJazdSettingsPage(SettingsContext& context, QWidget* parent
     auto* grid = new QGridLayout(this);
 
     auto* left = new QVBoxLayout;
-    auto* lZoz = new QLabel(s("&Zoznamy"), this);
-    left->addWidget(lZoz);
-    lbZoznamy_ = new ActionListBox(this);
-    lbZoznamy_->setObjectName(QStringLiteral("lbZoznamy"));
-    lZoz->setBuddy(lbZoznamy_);
+    lbZoznamy_ = ActionListBox::addLabelled(left, s("&Zoznamy"), QStringLiteral("lbZoznamy"), this);
     for (int i = 0; i < int(std::size(kZoznamy)); ++i)
         lbZoznamy_->addAction(s(kZoznamy[i][0]), [this, i] { ZoznamyDblClick(i); });
-    left->addWidget(lbZoznamy_);
     grid->addLayout(left, 0, 0, 4, 1);
 
     auto* gSzn = new QGroupBox(s("Zvýšenie SZN súkromných vozidiel"), this);

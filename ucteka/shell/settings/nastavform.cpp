@@ -123,8 +123,8 @@ TNastavForm::TNastavForm(QWidget* parent) : QDialog(parent), closing_(*shellCont
         closing_.NastSklad = &nastSklad_;
     if (ctx_.NastKnJ)
         closing_.NastKnJ = &nastKnJ_;
-    ctx_.ShowCisRady = [this](const QString& agenda, int maxWidth, const QString& specification) {
-        ShowCisRady(agenda, maxWidth, specification);
+    ctx_.ShowCisRady = [this](const QString& agenda, int maxWidth, const QString& specifik) {
+        ShowCisRady(agenda, maxWidth, specifik);
     };
     ctx_.activatePage = [this](const QString& name) { setActivePage(name); };
 
@@ -399,7 +399,7 @@ void TNastavForm::keyPressEvent(QKeyEvent* e)
 
 // --- number series ----------------------------------------------------------------------------
 
-void TNastavForm::ShowCisRady(const QString& agenda, int maxWidth, const QString& specification)
+void TNastavForm::ShowCisRady(const QString& agenda, int maxWidth, const QString& specifik)
 {
     data::TDM& dm = *ctx_.dm;
     auto& ns = dm.numberSeries;
@@ -407,7 +407,7 @@ void TNastavForm::ShowCisRady(const QString& agenda, int maxWidth, const QString
     ns.MaxAktRad = maxWidth;
     QVariantMap args{{QStringLiteral("agenda"), agenda},
                      {QStringLiteral("maxWidth"), maxWidth},
-                     {QStringLiteral("specification"), specification}};
+                     {QStringLiteral("specifik"), specifik}};
     if (agenda == QLatin1String("SP") || agenda == QLatin1String("SV")) {
         ns.SetFilterCislRadyPreSklad();
         args.insert(QStringLiteral("warehouseVisible"), true);
@@ -429,8 +429,8 @@ void TNastavForm::ShowCisRady(const QString& agenda, int maxWidth, const QString
         ns.SetFilterCislRady(QString());
         args.insert(QStringLiteral("proformaVisible"), true);
     } else {
-        ns.AgendaCisRadSpecif = specification;
-        ns.SetFilterCislRady(specification);
+        ns.AgendaCisRadSpecif = specifik;
+        ns.SetFilterCislRady(specifik);
     }
     FormRegistry::instance().showModal(QStringLiteral("TInCislRadForm"), *ctx_.dialogs, args);
 }

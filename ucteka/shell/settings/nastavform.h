@@ -47,7 +47,7 @@ public:
     // False keeps the window open.
     bool FormCloseQuery(bool ok);
     // The number-series dialog for an agenda code.
-    void ShowCisRady(const QString& agenda, int maxWidth, const QString& specification);
+    void ShowCisRady(const QString& agenda, int maxWidth, const QString& specifik);
 
     // The page of that object name (null when the window has none).
     SettingsPage* page(const QString& name) const;

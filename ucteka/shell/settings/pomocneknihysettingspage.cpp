@@ -86,12 +86,7 @@ PomocneKnihySettingsPage::PomocneKnihySettingsPage(SettingsContext& context, QWi
     lbZoznamy_ = new ActionListBox(this);
     lbZoznamy_->setObjectName(QStringLiteral("lbZoznamy"));
     left->addWidget(lbZoznamy_);
-    auto* lCis = new QLabel(s("Číselné &rady"), this);
-    left->addWidget(lCis);
-    lbCisRady_ = new ActionListBox(this);
-    lbCisRady_->setObjectName(QStringLiteral("lbCisRady"));
-    lCis->setBuddy(lbCisRady_);
-    left->addWidget(lbCisRady_);
+    lbCisRady_ = ActionListBox::addLabelled(left, s("Číselné &rady"), QStringLiteral("lbCisRady"), this);
     grid->addLayout(left, 0, 0, 3, 1);
 
     // Orders.

@@ -48,7 +48,7 @@ struct SettingsContext {
     int stockMethodAtOpen = 0;             // 0 average pricing, 1 FIFO
 
     // The number-series dialog for an agenda code (the window's ShowCisRady).
-    std::function<void(const QString& agenda, int maxWidth, const QString& specification)> ShowCisRady;
+    std::function<void(const QString& agenda, int maxWidth, const QString& specifik)> ShowCisRady;
     // Makes a top page active (by its object name, e.g. "pProgram").
     std::function<void(const QString& pageName)> activatePage;
 };

@@ -187,11 +187,11 @@ TEST_F(InCislRadLogicTest, VatRegimeOfIssuedInvoices)
 {
     using L = shell::InCislRadLogic;
     EXPECT_EQ(L::regimesAtCreation(false), QStringList{QStringLiteral("tuzemský")});
-    EXPECT_EQ(L::specificationOf(QStringLiteral("v inom štáte EU")), QStringLiteral("rDPH=1"));
-    EXPECT_EQ(L::specificationOf(QStringLiteral("systém OSS / MOSS")), QStringLiteral("rDPH=2"));
-    EXPECT_EQ(L::specificationOf(QStringLiteral("tuzemský")), QString());
+    EXPECT_EQ(L::specifikOf(QStringLiteral("v inom štáte EU")), QStringLiteral("rDPH=1"));
+    EXPECT_EQ(L::specifikOf(QStringLiteral("systém OSS / MOSS")), QStringLiteral("rDPH=2"));
+    EXPECT_EQ(L::specifikOf(QStringLiteral("tuzemský")), QString());
 
-    // Neither registered in another state nor in OSS: no list and no specification.
+    // Neither registered in another state nor in OSS: no list and no specifik.
     ns().MaxAktRad = 10;
     ns().AgendaCisRad = QStringLiteral("FV");
     ns().AgendaCisRadSpecif = QStringLiteral("rDPH=1");
@@ -199,7 +199,7 @@ TEST_F(InCislRadLogicTest, VatRegimeOfIssuedInvoices)
     EXPECT_FALSE(logic().show(regimes, false));
     EXPECT_TRUE(ns().AgendaCisRadSpecif.isEmpty());
 
-    // An OSS firm gets the third regime; choosing it filters by its specification.
+    // An OSS firm gets the third regime; choosing it filters by its specifik.
     regimes = L::regimesAtCreation(true);
     EXPECT_TRUE(logic().show(regimes, true));
     EXPECT_EQ(regimes.size(), 3);
@@ -209,7 +209,7 @@ TEST_F(InCislRadLogicTest, VatRegimeOfIssuedInvoices)
     logic().changeRegime(regimes.first());
     EXPECT_EQ(t().recordCount(), 0);
 
-    // Received invoices keep the caller's specification, other kinds lose it.
+    // Received invoices keep the caller's specifik, other kinds lose it.
     ns().AgendaCisRad = QStringLiteral("FP");
     ns().AgendaCisRadSpecif = QStringLiteral("rDPH=1");
     logic().show(regimes, false);

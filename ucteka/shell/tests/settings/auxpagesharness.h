@@ -35,8 +35,8 @@ struct AuxPagesHarness {
         ctx.NastCest = &nastCest;
         ctx.NastSklad = &nastSklad;
         ctx.NastKnJ = &knj;
-        ctx.ShowCisRady = [this](const QString& agenda, int width, const QString& spec) {
-            series << QStringLiteral("%1/%2/%3").arg(agenda).arg(width).arg(spec);
+        ctx.ShowCisRady = [this](const QString& agenda, int width, const QString& specif) {
+            series << QStringLiteral("%1/%2/%3").arg(agenda).arg(width).arg(specif);
         };
     }
 
@@ -55,7 +55,7 @@ struct AuxPagesHarness {
     db::Table nastKnJ;
     db::DataSource firNast, nastPrg, nastUziv, nastCest, nastSklad, knj;
     shell::SettingsContext ctx;
-    QStringList series;   // ShowCisRady calls: "agenda/width/specification"
+    QStringList series;   // ShowCisRady calls: "agenda/width/specifik"
 };
 
 }  // namespace shelltest

@@ -60,8 +60,8 @@ TEST_F(PenDeSettingsPageTest, PageShowsItsListsAndBindsChangeTracking)
 TEST_F(PenDeSettingsPageTest, NumberSeriesOpenWithAgendaAndDocumentWidth)
 {
     QStringList calls;
-    sc.ShowCisRady = [&](const QString& agenda, int width, const QString& spec) {
-        calls << QStringLiteral("%1/%2/%3").arg(agenda).arg(width).arg(spec);
+    sc.ShowCisRady = [&](const QString& agenda, int width, const QString& specif) {
+        calls << QStringLiteral("%1/%2/%3").arg(agenda).arg(width).arg(specif);
     };
     for (int i = 0; i < 3; ++i)
         page->lbCislRadyDblClick(page->cislRady()->item(i));
