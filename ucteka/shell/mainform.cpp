@@ -170,6 +170,10 @@ void TMainForm::FormCreate()
     });
     m_.dm->hooks.NastavTypProgramu = [this] { NastavTypProgramu(); };
     wireFirmOpening();
+    m_.upgradeOldFolders = [this] {
+        QVariantMap args{{QStringLiteral("DoUpgrAdresare"), true}};
+        FormRegistry::instance().showModal(QStringLiteral("TUdrzbaForm"), m_.dm->dialogs(), args);
+    };
     calculators_ = std::make_unique<CalculatorWindows>(*m_.dm, this);
     // Enter moves to the next field in data entry while an agenda is open and the user wants it.
     keys_ = new ui::KeyRouter(this);

@@ -1,8 +1,10 @@
 #include "programmodules.h"
 
+#include "formregistry.h"
 #include "shellcontext.h"
 
 #include "ucteka/core/dmspol.h"
+#include "ucteka/core/firststartlock.h"
 #include "ucteka/core/programpaths.h"
 #include "ucteka/core/userrights.h"
 #include "ucteka/data/dm.h"
@@ -122,8 +124,22 @@ void ProgramModules::prepareSharedFolder()
 {
     const QString spol = paths.DataFolderPath(core::ProgramPaths::DataSpol);
     const QString templates = paths.DataFolderPath(core::ProgramPaths::Data00Datas);
-    if (!QFileInfo::exists(spol) && QDir().mkpath(spol))
-        copyInstallTemplates(templates, spol);   // a first installation
+    if (!QFileInfo::exists(spol) && QDir().mkpath(spol)) {
+        const QString program = paths.DataFolderPath(core::ProgramPaths::Program);
+        if (QFileInfo::exists(QDir(program).filePath(QStringLiteral("DATA01")))) {
+            // The old layout: other workstations wait at the first-start lock meanwhile.
+            core::FirstStartLock lock(program);
+            if (lock.acquire()) {
+                if (upgradeOldFolders)
+                    upgradeOldFolders();
+                else
+                    dialogs_.MsgInfo(QString::fromUtf8(FormRegistry::NotAvailableText));
+                lock.release();
+            }
+        } else {
+            copyInstallTemplates(templates, spol);   // a first installation
+        }
+    }
     firms->setSharedFolder(spol);
 
     try {

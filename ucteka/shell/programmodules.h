@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class TDMSpol;
@@ -53,6 +54,9 @@ public:
     // firm list's field "Ucto_Typ" ensured, the list opened. Failures are reported with the
     // numbered messages and do not stop the start.
     void prepareSharedFolder();
+    // The folder upgrade of an installation with the old folder layout (DATA01\ beside the
+    // program); the maintenance window does it. Unset: the upgrade is not available.
+    std::function<void()> upgradeOldFolders;
 
     // Opens a firm: at start (the list skipped with one firm or "FIR:") or later.
     bool chooseFirm(bool atStart);
