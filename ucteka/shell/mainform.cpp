@@ -5,6 +5,7 @@
 #include "mainclosing.h"
 #include "mainwindowrules.h"
 #include "mainwindowtools.h"
+#include "mesalonast.h"
 #include "programmodules.h"
 #include "programversion.h"
 #include "shellcontext.h"
@@ -17,6 +18,7 @@
 #include "ucteka/shell/dialogs/calculatorwindows.h"
 #include "ucteka/shell/dialogs/dphcalcform.h"
 #include "ucteka/shell/dialogs/eurocalcform.h"
+#include "ucteka/shell/dialogs/gotoweb.h"
 #include "ucteka/shell/dialogs/newsform.h"
 #include "ucteka/shell/dialogs/oapform.h"
 #include "ucteka/shell/dialogs/uzivpravform.h"
@@ -341,6 +343,16 @@ void TMainForm::buildMenus()
     nastroje->setCheckable(true);
     nastroje->setVisible(false);
 
+    QMenu* mesalo = newMenu(QStringLiteral("MesaloMenu"), QStringLiteral("Mesalo"));
+    addAction(mesalo, QStringLiteral("actMslStart"), u8("Štart"), {}, [this] { actMslStartExecute(); });
+    addAction(mesalo, QStringLiteral("actMslStop"), u8("Stop"), {}, [this] { actMslStopExecute(); });
+    QMenu* mslExport = newMenu(QStringLiteral("MslExportMenu"), QStringLiteral("Export"), mesalo);
+    addAction(mslExport, QStringLiteral("actMslKarty"), u8("Skladové karty"), {}, [] {});
+    addAction(mslExport, QStringLiteral("actMslZakaznici"), u8("Zoznam zákazníkov"), {}, [] {});
+    mslExport->menuAction()->setVisible(false);
+    action(QStringLiteral("actMslStop"))->setVisible(false);
+    mesalo->menuAction()->setVisible(false);
+
     addAction(nullptr, QStringLiteral("eKasaMI"), u8("eKasa"), {}, opener(agEKasa));
     bar->addAction(action(QStringLiteral("eKasaMI")));
     addAction(nullptr, QStringLiteral("miEET"), u8("EET"), {},
@@ -355,6 +367,15 @@ void TMainForm::buildMenus()
               [this] { ManualMIClick(false); });
     addAction(help, QStringLiteral("Manual_s_prikladmiMI"), u8("Manuál &s príkladmi"), {}, [this] { ManualMIClick(true); });
     addAction(help, QStringLiteral("NovinkyMI"), u8("&Novinky"), {}, [this] { NovinkyMIClick(); });
+    QMenu* remote = newMenu(QStringLiteral("VzdialenaPomocMenu"), u8("Vzdialená pomoc"), help);
+    addAction(remote, QStringLiteral("acRAdirectly"), u8("Priame pripojenie"), {}, [this] {
+        m_.dm->dialogs().MsgInfo(QString::fromUtf8(FormRegistry::NotAvailableText));
+    });
+    addAction(remote, QStringLiteral("acRAonline"), u8("Informácie na internete"), {}, [this] { openMakersPage(); });
+    addAction(help, QStringLiteral("ZelknaInterneteMI"), u8("Zelk na internete"), {}, [this] { openMakersPage(); });
+    addAction(help, QStringLiteral("AktualizciaProgrMI"), u8("&Aktualizácia programu"), {}, [this] {
+        m_.dm->dialogs().MsgInfo(QString::fromUtf8(FormRegistry::NotAvailableText));
+    });
     addAction(help, QStringLiteral("OtvorExplorer"), u8("&Preskúmať priečinok aplikácie"), {}, [this] {
         QDesktopServices::openUrl(QUrl::fromLocalFile(m_.paths.programFolder()));
     });
@@ -928,7 +949,53 @@ void TMainForm::WMSadzbyDPH(int fault, int value)
 
 void TMainForm::MesaloInicial()
 {
-    // The restaurant-system link has no settings before its exchange arrives; the menu stays hidden.
+    menu(QStringLiteral("MesaloMenu"))->menuAction()->setVisible(false);
+    TMesaloNast& msl = TMesaloNast::process();
+    if (!msl.MslActive)
+        return;
+    // Only an absolute folder is made: a path of another system must not become a folder
+    // named after it beside the program.
+    const QString path = msl.MslPath.trimmed();
+    const bool usable = QDir::isAbsolutePath(path) && (QFileInfo(path).isDir() || QDir().mkpath(path));
+    if (!usable) {
+        msl.MslActive = false;
+        m_.dm->dialogs().MsgError(u8("Cesta %1 pre Mesalo neexistuje.\n\r Zmente cestu v nastavení programu.").arg(path));
+        return;
+    }
+    if (msl.MslAutoImport && mesaloImport)
+        actMslStartExecute();
+    else
+        actMslStopExecute();
+    menu(QStringLiteral("MesaloMenu"))->menuAction()->setVisible(true);
+}
+
+void TMainForm::actMslStartExecute()
+{
+    TMesaloNast& msl = TMesaloNast::process();
+    if (!msl.MslAutoImport) {
+        m_.dm->dialogs().MsgInfo(u8("Automatický import výdajok nie je povolený v nastavení programu."));
+        return;
+    }
+    if (!mesaloImport) {
+        m_.dm->dialogs().MsgInfo(QString::fromUtf8(FormRegistry::NotAvailableText));
+        return;
+    }
+    delete mesaloWatch_;
+    mesaloWatch_ = new QFileSystemWatcher({msl.MslPath.trimmed()}, this);
+    connect(mesaloWatch_, &QFileSystemWatcher::directoryChanged, this, [this] {
+        if (mesaloImport)
+            mesaloImport();
+    });
+    action(QStringLiteral("actMslStart"))->setVisible(false);
+    action(QStringLiteral("actMslStop"))->setVisible(true);
+}
+
+void TMainForm::actMslStopExecute()
+{
+    delete mesaloWatch_;
+    mesaloWatch_ = nullptr;
+    action(QStringLiteral("actMslStart"))->setVisible(true);
+    action(QStringLiteral("actMslStop"))->setVisible(false);
 }
 
 void TMainForm::EdiInitial()
@@ -980,6 +1047,13 @@ void TMainForm::ManualMIClick(bool withExamples)
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
         m_.dm->dialogs().MsgError(u8("K súboru \"%1\" nie je priradeny žiadny program !").arg(file));
+}
+
+void TMainForm::openMakersPage()
+{
+    TGoToWeb web;
+    if (!web.Execute())
+        m_.dm->dialogs().MsgError(u8("WWW prehliadač nenajdený."));
 }
 
 void TMainForm::NovinkyMIClick()

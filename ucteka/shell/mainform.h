@@ -43,6 +43,9 @@ public:
     QString MAPHelpFile;
     // The splash window the start-up showed; released once the first firm is open.
     QPointer<QWidget> splash;
+    // The import of the restaurant system's issue slips into stock movements; the stock
+    // interfaces set it. Unset: the link's watch cannot start.
+    std::function<void()> mesaloImport;
 
     // --- MainHost -----------------------------------------------------------------------
     TTypAgendy AktivnyForm() const override { return switcher_.AktivnyForm; }
@@ -85,6 +88,8 @@ public:
     void WMSadzbyDPH(int fault, int value);   // 0x416
     void ManualMIClick(bool withExamples);
     void NovinkyMIClick();
+    // The maker's pages in the desktop's browser.
+    void openMakersPage();
     void OaplikaciiMIClick();
     void OkamzitaPomocMIClick();
     void TrendoMIClick();
@@ -142,6 +147,9 @@ private:
     QString ediFolder_;
     QStringList ediFiles_;
     QFileSystemWatcher* ediWatch_ = nullptr;
+    QFileSystemWatcher* mesaloWatch_ = nullptr;
+    void actMslStartExecute();
+    void actMslStopExecute();
 };
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 #include "ucteka/shell/formregistry.h"
 #include "ucteka/shell/forms/childform.h"
 #include "ucteka/shell/mainform.h"
+#include "ucteka/shell/mesalonast.h"
 #include "ucteka/shell/programmodules.h"
 #include "ucteka/shell/settings/nastavform.h"
 #include "ucteka/shell/settings/settingspage.h"
@@ -11,6 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -148,4 +151,28 @@ TEST_F(MainFormTest, RateWarningsTakeTheUserToTheRates)
     form->WMSadzbyDPH(0, 0);
     EXPECT_EQ(page, "pProgram");
     EXPECT_TRUE(focused);
+}
+
+TEST_F(MainFormTest, RestaurantLinkNeedsAFolderItCanUse)
+{
+    shell::TMesaloNast& msl = shell::TMesaloNast::process();
+    const shell::TMesaloNast saved = msl;
+    msl.MslActive = true;
+    msl.MslAutoImport = true;
+    msl.MslPath = QStringLiteral("c:\\");   // a path of another system is never made here
+    dialogs.expectMessage(MsgDlgType::Error, QString::fromUtf8("pre Mesalo neexistuje."), ModalResult::OK);
+    form->MesaloInicial();
+    EXPECT_FALSE(msl.MslActive);
+    EXPECT_FALSE(form->menu("MesaloMenu")->menuAction()->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(QStringLiteral("c:\\"))));
+
+    msl.MslActive = true;
+    msl.MslPath = programFolder() + QStringLiteral("/mesalo");
+    int imports = 0;
+    form->mesaloImport = [&imports] { ++imports; };
+    form->MesaloInicial();
+    EXPECT_TRUE(QFileInfo(msl.MslPath).isDir());
+    EXPECT_TRUE(form->menu("MesaloMenu")->menuAction()->isVisible());
+    EXPECT_TRUE(form->action("actMslStop")->isVisible());
+    msl = saved;
 }
