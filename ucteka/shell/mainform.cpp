@@ -147,6 +147,7 @@ void TMainForm::FormCreate()
     auto* workLayout = new QVBoxLayout(Panel7);
     workLayout->setContentsMargins(0, 0, 0, 0);
     Splitter1->setStretchFactor(1, 1);
+    connect(Splitter1, &QSplitter::splitterMoved, this, [this] { applyPanelFlags(); });
     row->addWidget(Panel5);
     row->addWidget(Splitter1, 1);
     setCentralWidget(central);
@@ -311,6 +312,11 @@ void TMainForm::buildMenus()
               [this] { FormRegistry::instance().showModal(QStringLiteral("TUdrzbaForm"), m_.dm->dialogs()); });
     bar->addAction(action(QStringLiteral("UdrzbaOldMI")));
 
+    QMenu* data = newMenu(QStringLiteral("DataMenu"), u8("&Dáta"));
+    addAction(data, QStringLiteral("OpravaIndexovMI"), u8("Oprava indexov"), {},
+              [this] { FormRegistry::instance().showModal(QStringLiteral("TUdrzbaForm"), m_.dm->dialogs()); });
+    data->menuAction()->setVisible(false);
+
     QMenu* nast = newMenu(QStringLiteral("NastavenieMenu"), u8("&Nastavenie"));
     for (const SettingsItem& s : kSettingsItems) {
         QAction* a = addAction(nast, QString::fromLatin1(s.name), u8(s.caption), {}, [this, s] {
@@ -383,6 +389,9 @@ void TMainForm::buildMenus()
 
     addAction(nullptr, QStringLiteral("KoniecMI"), u8("&Koniec"), {}, [this] { close(); });
     bar->addAction(action(QStringLiteral("KoniecMI")));
+    // The exchange-folder adapters and their actions; hidden until an adapter exists.
+    QMenu* adapters = newMenu(QStringLiteral("mmiRozhrania"), u8("Rozhrania"));
+    adapters->menuAction()->setVisible(false);
 }
 
 void TMainForm::buildAgendaBar()
@@ -1127,6 +1136,18 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (shellContext().developerMode())
+        if (QAction* b = action(QStringLiteral("btn640")))
+            b->setToolTip(QStringLiteral("%1 x %2 : minimum / aktual : %3 x %4 (iba pre ladenie)")
+                              .arg(minimumWidth())
+                              .arg(minimumHeight())
+                              .arg(width())
+                              .arg(height()));
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event)
