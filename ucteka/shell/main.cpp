@@ -2,6 +2,9 @@
 
 #include "ucteka/shell/appexceptiontext.h"
 #include "ucteka/shell/demofirm.h"
+#include "ucteka/shell/dialogs/newsform.h"
+#include "ucteka/shell/documentprinter.h"
+#include "ucteka/shell/forms/inprevd3form.h"
 #include "ucteka/shell/dialogs/shelldialogs.h"
 #include "ucteka/shell/dialogs/shelldialogsb.h"
 #include "ucteka/shell/dialogs/shelluserdialogs.h"
@@ -134,6 +137,12 @@ int main(int argc, char** argv)
     shell::registerShellDialogsB();
     shell::registerSharedCodebookDialogs(*modules.spol, context.options.czech());
     shell::TMesaloNast::process().readFromRegistry(shell::RegistryStore());
+    shell::Tnewsform::printDocument = [](QTextDocument& document, const QString& title) {
+        shell::DocumentPrinter::print(document, title, QApplication::activeWindow());
+    };
+    shell::TInPrevD3Form::printHook() = [](const QTextDocument& document, const QString& title) {
+        shell::DocumentPrinter::print(document, title, QApplication::activeWindow());
+    };
 
     shell::TMainForm main(modules);
     main.splash = splash;
