@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh"
 build=${BUILD_DIR:-$root/build}
 demo=${DEMO_DIR:-$root/demo}
-if [ ! -e "$demo/DATASPOL/Firmy.dbf" ] && [ ! -e "$demo/DATASPOL/FIRMY.DBF" ]; then
+if ! ls "$demo/DATASPOL" 2>/dev/null | grep -qi '^firmy\.dbf$'; then
   QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$build/ucteka/shell/Ucteka" --create-demo "$demo"
 fi
 UCTEKA_PROGRAM_DIR="$demo" exec "$build/ucteka/shell/Ucteka" "$@"
