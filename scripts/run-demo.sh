@@ -8,7 +8,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh"
 build=${BUILD_DIR:-$root/build}
 demo=${DEMO_DIR:-$root/demo}
-if ! ls "$demo/DATASPOL" 2>/dev/null | grep -qi '^firmy\.dbf$'; then
+have_demo=no
+for f in "$demo"/DATASPOL/*; do
+  case "${f##*/}" in [Ff][Ii][Rr][Mm][Yy].[Dd][Bb][Ff]) have_demo=yes ;; esac
+done
+if [ "$have_demo" = no ]; then
   QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$build/ucteka/shell/Ucteka" --create-demo "$demo"
 fi
 UCTEKA_PROGRAM_DIR="$demo" exec "$build/ucteka/shell/Ucteka" "$@"
