@@ -302,30 +302,34 @@ bool Dataset::seekAccepted(bool forward)
 
 void Dataset::first()
 {
-    checkBrowseMode();
-    if (events.beforeScroll)
-        events.beforeScroll(*this);
-    calcValid_ = false;
-    if (posFirst() && seekAccepted(true)) {
-        eof_ = false;
-        bof_ = true;
-    } else {
-        eof_ = bof_ = true;
-    }
-    notifyScrolled();
-    if (events.afterScroll)
-        events.afterScroll(*this);
+    moveToEnd(true);
 }
 
 void Dataset::last()
 {
+    moveToEnd(false);
+}
+
+void Dataset::next()
+{
+    step(true);
+}
+
+void Dataset::prior()
+{
+    step(false);
+}
+
+void Dataset::moveToEnd(bool toFirst)
+{
     checkBrowseMode();
     if (events.beforeScroll)
         events.beforeScroll(*this);
     calcValid_ = false;
-    if (posLast() && seekAccepted(false)) {
-        eof_ = true;
-        bof_ = false;
+    if ((toFirst ? posFirst() : posLast()) && seekAccepted(toFirst)) {
+        // Standing on the first record is also the beginning; on the last, the end.
+        eof_ = !toFirst;
+        bof_ = toFirst;
     } else {
         eof_ = bof_ = true;
     }
@@ -334,46 +338,23 @@ void Dataset::last()
         events.afterScroll(*this);
 }
 
-void Dataset::next()
+void Dataset::step(bool forward)
 {
     checkBrowseMode();
-    if (eof_)
+    if (forward ? eof_ : bof_)
         return;
     if (events.beforeScroll)
         events.beforeScroll(*this);
     calcValid_ = false;
     const qint64 saved = savePosition();
-    bool moved = hasCurrent() ? posNext() : posFirst();
+    bool moved = hasCurrent() ? (forward ? posNext() : posPrior()) : (forward ? posFirst() : posLast());
     if (moved)
-        moved = seekAccepted(true);
+        moved = seekAccepted(forward);
     if (moved) {
-        bof_ = false;
+        (forward ? bof_ : eof_) = false;
     } else {
         restorePosition(saved);
-        eof_ = true;
-    }
-    notifyScrolled();
-    if (events.afterScroll)
-        events.afterScroll(*this);
-}
-
-void Dataset::prior()
-{
-    checkBrowseMode();
-    if (bof_)
-        return;
-    if (events.beforeScroll)
-        events.beforeScroll(*this);
-    calcValid_ = false;
-    const qint64 saved = savePosition();
-    bool moved = hasCurrent() ? posPrior() : posLast();
-    if (moved)
-        moved = seekAccepted(false);
-    if (moved) {
-        eof_ = false;
-    } else {
-        restorePosition(saved);
-        bof_ = true;
+        (forward ? eof_ : bof_) = true;
     }
     notifyScrolled();
     if (events.afterScroll)

@@ -176,6 +176,9 @@ protected:
     void resetCalc() { calcValid_ = false; }
     void setEofBof(bool eof, bool bof) { eof_ = eof; bof_ = bof; }
     bool seekAccepted(bool forward);   // from the current position, moves to the first accepted record
+    // first/last and next/prior: one scroll in either direction.
+    void moveToEnd(bool toFirst);
+    void step(bool forward);
     void notifyDataSetChanged();
     void notifyScrolled();
     void notifyState();

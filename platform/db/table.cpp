@@ -497,39 +497,29 @@ bool Table::placeLive(quint32 recno)
 
 bool Table::posFirst()
 {
-    sync();
-    if (viewMode()) {
-        buildView();
-        if (view_.empty())
-            return false;
-        setCurrent(view_.front());
-        return true;
-    }
-    if (!index_)
-        return placeLive(liveRecord(1, +1));
-    MemIndex* idx = order();
-    quint32 o;
-    if (!pos_.firstOrdinal(*idx, o))
-        return false;
-    curRec_ = pos_.place(*idx, o);
-    return true;
+    return posEnd(true);
 }
 
 bool Table::posLast()
+{
+    return posEnd(false);
+}
+
+bool Table::posEnd(bool first)
 {
     sync();
     if (viewMode()) {
         buildView();
         if (view_.empty())
             return false;
-        setCurrent(view_.back());
+        setCurrent(first ? view_.front() : view_.back());
         return true;
     }
     if (!index_)
-        return placeLive(liveRecord(file_->recordCount(), -1));
+        return placeLive(first ? liveRecord(1, +1) : liveRecord(file_->recordCount(), -1));
     MemIndex* idx = order();
     quint32 o;
-    if (!pos_.lastOrdinal(*idx, o))
+    if (!(first ? pos_.firstOrdinal(*idx, o) : pos_.lastOrdinal(*idx, o)))
         return false;
     curRec_ = pos_.place(*idx, o);
     return true;

@@ -139,6 +139,7 @@ private:
     void releaseLock();
     quint32 liveRecord(quint32 from, int step) const;
     bool placeLive(quint32 recno);
+    bool posEnd(bool first);   // posFirst and posLast
     void lockRecord(quint32 recno);
     class Transaction* transaction() const;
     const char* current() const;
