@@ -300,6 +300,19 @@ bool Dataset::seekAccepted(bool forward)
     }
 }
 
+void Dataset::settleAfterSeek(bool placed)
+{
+    if (placed && seekAccepted(true))
+        setEofBof(false, false);
+    else if (posLast() && seekAccepted(false))
+        setEofBof(true, false);   // past the end: on the last record, at the end
+    else
+        setEofBof(true, true);
+    scrolled();
+    if (events.afterScroll)
+        events.afterScroll(*this);
+}
+
 void Dataset::first()
 {
     moveToEnd(true);

@@ -175,6 +175,9 @@ protected:
     bool acceptRecord();       // filter test of the current record
     void resetCalc() { calcValid_ = false; }
     void setEofBof(bool eof, bool bof) { eof_ = eof; bof_ = bof; }
+    // After a nearest-key seek: `placed` when the cursor stands on the first key at or after
+    // the one sought, false when that key lies past the end. Ends on an accepted record.
+    void settleAfterSeek(bool placed);
     bool seekAccepted(bool forward);   // from the current position, moves to the first accepted record
     // first/last and next/prior: one scroll in either direction.
     void moveToEnd(bool toFirst);

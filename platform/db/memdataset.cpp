@@ -421,24 +421,9 @@ void MemDataset::findNearest(const std::vector<Value>& key)
     const quint32 o = pos_.seek(*order_, k, hi);
     if (events.beforeScroll)
         events.beforeScroll(*this);
-    if (o >= hi) {
-        // Past the end: on the last row, at the end.
-        if (posLast() && seekAccepted(false))
-            setEofBof(true, false);
-        else
-            setEofBof(true, true);
-    } else {
+    if (o < hi)
         setAt(o);
-        if (seekAccepted(true))
-            setEofBof(false, false);
-        else if (posLast() && seekAccepted(false))
-            setEofBof(true, false);
-        else
-            setEofBof(true, true);
-    }
-    scrolled();
-    if (events.afterScroll)
-        events.afterScroll(*this);
+    settleAfterSeek(o < hi);
 }
 
 void MemDataset::setRange(const std::vector<Value>& low, const std::vector<Value>& high)

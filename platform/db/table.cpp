@@ -727,24 +727,9 @@ void Table::findNearest(const std::vector<Value>& key)
     const quint32 o = pos_.seek(*idx, k, hi);
     if (events.beforeScroll)
         events.beforeScroll(*this);
-    if (o >= hi) {
-        // Past the end: on the last record, at the end.
-        if (posLast() && seekAccepted(false))
-            setEofBof(true, false);
-        else
-            setEofBof(true, true);
-    } else {
+    if (o < hi)
         curRec_ = pos_.place(*idx, o);
-        if (seekAccepted(true))
-            setEofBof(false, false);
-        else if (posLast() && seekAccepted(false))
-            setEofBof(true, false);
-        else
-            setEofBof(true, true);
-    }
-    scrolled();
-    if (events.afterScroll)
-        events.afterScroll(*this);
+    settleAfterSeek(o < hi);
 }
 
 void Table::setRange(const std::vector<Value>& low, const std::vector<Value>& high)
