@@ -2,7 +2,7 @@
 #include "ucteka/data/numberseries.h"
 
 #include "tests/support/scripteddialogs.h"
-#include "tests/support/tempfolder.h"
+#include "templatefoldertest.h"
 
 #include "common/vatsettings.h"
 #include "db/dberror.h"
@@ -23,18 +23,11 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-class AddressesTest : public ::testing::Test {
+class AddressesTest : public datatest::TemplateFolderTest {
 protected:
     void SetUp() override
     {
-        savedCountry = common::VatSettings::process().country;
-        common::VatSettings::process().country = common::CountryVariant::Slovak;
-        catalog = std::make_shared<db::SchemaCatalog>(db::SchemaCatalog::loadFolder(QStringLiteral(SCHEMA_DIR)));
-        db::TemplateBuilder(*catalog).build(program.path());
-        session.setCatalog(catalog);
-        database = std::make_unique<db::Database>(&session);
-        database->setFolder(program.file(QStringLiteral("DATA00")));
-        database->open();
+        openTemplates();
         series = std::make_unique<data::NumberSeries>(*database, dialogs, [this] { return validacia; });
         series->open();
 
@@ -73,8 +66,7 @@ protected:
         series.reset();
         if (shared)
             shared->close();
-        database->close();
-        common::VatSettings::process().country = savedCountry;
+        closeTemplates();
     }
     // An address written as it stands, without the rules.
     void addRaw(const QString& firma, const QString& ico, const QStringList& more = {})
@@ -90,29 +82,8 @@ protected:
         validacia = v;
     }
     // Saves a new address through the rules; false when the save was abandoned.
-    bool save(const QStringList& values)
-    {
-        adr->Adres.append();
-        for (int i = 0; i + 1 < values.size(); i += 2)
-            adr->Adres[values[i]].setAsString(values[i + 1]);
-        try {
-            adr->Adres.post();
-            return true;
-        } catch (const db::Abort&) {
-            adr->Adres.cancel();
-            return false;
-        }
-    }
-    void exec(const QString& sql)
-    {
-        db::Query q(database.get(), sql);
-        q.execSql();
-    }
+    bool save(const QStringList& values) { return saveThroughRules(adr->Adres, values); }
 
-    testsupport::TempFolder program;
-    std::shared_ptr<db::SchemaCatalog> catalog;
-    db::Session session;
-    std::unique_ptr<db::Database> database;
     std::unique_ptr<db::Database> shared;
     testsupport::ScriptedDialogs dialogs;
     std::unique_ptr<data::NumberSeries> series;
@@ -128,7 +99,6 @@ protected:
     int editDbfPreAdres = 0;
     QList<int> editedDocuments;
     bool importing = false;
-    common::CountryVariant savedCountry{};
 };
 
 TEST_F(AddressesTest, PartnerWithoutIcoTakesTheNextUnusedNumberOfTheSeries)

@@ -2,7 +2,7 @@
 #include "ucteka/data/ucetlist.h"
 
 #include "tests/support/scripteddialogs.h"
-#include "tests/support/tempfolder.h"
+#include "templatefoldertest.h"
 
 #include "common/vatsettings.h"
 #include "db/dberror.h"
@@ -23,18 +23,11 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-class BanksTest : public ::testing::Test {
+class BanksTest : public datatest::TemplateFolderTest {
 protected:
     void SetUp() override
     {
-        savedCountry = common::VatSettings::process().country;
-        common::VatSettings::process().country = common::CountryVariant::Slovak;
-        catalog = std::make_shared<db::SchemaCatalog>(db::SchemaCatalog::loadFolder(QStringLiteral(SCHEMA_DIR)));
-        db::TemplateBuilder(*catalog).build(program.path());
-        session.setCatalog(catalog);
-        database = std::make_unique<db::Database>(&session);
-        database->setFolder(program.file(QStringLiteral("DATA00")));
-        database->open();
+        openTemplates();
         Banks::Context c;
         c.validacia = [this] { return validacia; };
         c.userVal = [] { return true; };
@@ -53,28 +46,10 @@ protected:
     void TearDown() override
     {
         banks.reset();
-        database->close();
-        common::VatSettings::process().country = savedCountry;
+        closeTemplates();
     }
     // Saves a new account through the rules; false when the save was abandoned.
-    bool save(const QStringList& values)
-    {
-        banks->Banky.append();
-        for (int i = 0; i + 1 < values.size(); i += 2)
-            banks->Banky[values[i]].setAsString(values[i + 1]);
-        try {
-            banks->Banky.post();
-            return true;
-        } catch (const db::Abort&) {
-            banks->Banky.cancel();
-            return false;
-        }
-    }
-    void exec(const QString& sql)
-    {
-        db::Query q(database.get(), sql);
-        q.execSql();
-    }
+    bool save(const QStringList& values) { return saveThroughRules(banks->Banky, values); }
     // Invoice numbers of a table that refer to the account, in number order.
     QStringList invoicesOf(const QString& table, const QString& where)
     {
@@ -86,10 +61,6 @@ protected:
         return out;
     }
 
-    testsupport::TempFolder program;
-    std::shared_ptr<db::SchemaCatalog> catalog;
-    db::Session session;
-    std::unique_ptr<db::Database> database;
     testsupport::ScriptedDialogs dialogs;
     std::unique_ptr<Banks> banks;
     bool validacia = true;
@@ -97,7 +68,6 @@ protected:
     bool doubleEntry = true;
     QString firmAccount = QStringLiteral("35-4000000009");
     QStringList pickLists;
-    common::CountryVariant savedCountry{};
 };
 
 TEST_F(BanksTest, AccountNeedsANumberOrAForeignIdentification)

@@ -1,7 +1,7 @@
 #include "ucteka/data/currencies.h"
 
 #include "tests/support/scripteddialogs.h"
-#include "tests/support/tempfolder.h"
+#include "templatefoldertest.h"
 
 #include "common/vatsettings.h"
 #include "db/dberror.h"
@@ -21,18 +21,11 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-class CurrenciesTest : public ::testing::Test {
+class CurrenciesTest : public datatest::TemplateFolderTest {
 protected:
     void SetUp() override
     {
-        savedCountry = common::VatSettings::process().country;
-        common::VatSettings::process().country = common::CountryVariant::Slovak;
-        catalog = std::make_shared<db::SchemaCatalog>(db::SchemaCatalog::loadFolder(QStringLiteral(SCHEMA_DIR)));
-        db::TemplateBuilder(*catalog).build(program.path());
-        session.setCatalog(catalog);
-        database = std::make_unique<db::Database>(&session);
-        database->setFolder(program.file(QStringLiteral("DATA00")));
-        database->open();
+        openTemplates();
         Currencies::Context c;
         c.validacia = [this] { return validacia; };
         c.workingDate = [] { return QDate(2026, 3, 15); };
@@ -46,8 +39,7 @@ protected:
     void TearDown() override
     {
         cur.reset();
-        database->close();
-        common::VatSettings::process().country = savedCountry;
+        closeTemplates();
     }
     // A rate row written as it stands, without the rules.
     void addRate(const QDate& d, const QString& mena, double zahr, double sk, const QString& kodN = {})
@@ -64,15 +56,10 @@ protected:
         validacia = v;
     }
 
-    testsupport::TempFolder program;
-    std::shared_ptr<db::SchemaCatalog> catalog;
-    db::Session session;
-    std::unique_ptr<db::Database> database;
     testsupport::ScriptedDialogs dialogs;
     std::unique_ptr<Currencies> cur;
     bool validacia = true;
     bool windowOpen = true;
-    common::CountryVariant savedCountry{};
 };
 
 TEST_F(CurrenciesTest, TemplateHasTheHomeCurrencies)
