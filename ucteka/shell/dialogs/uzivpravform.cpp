@@ -5,6 +5,8 @@
 #include "userrownotice.h"
 
 #include "ucteka/data/dm.h"
+
+#include "common/finally.h"
 #include "ucteka/shell/shellcontext.h"
 
 #include "db/dberror.h"
@@ -462,10 +464,7 @@ void TUzivPravForm::btnNastPravClick()
         dialogs_.MsgWarning(QStringLiteral("Nie je možné kopírovať práva na toho istého uživateľa!"));
         return;
     }
-    struct FilterBack {
-        TUzivPravForm& f;
-        ~FilterBack() { f.dm_.SetFilterPravUziv(f.aktUziv_); }
-    } back{*this};
+    const common::Finally back{[this] { dm_.SetFilterPravUziv(aktUziv_); }};
     dm_.SetFilterPravUziv(copySource_);
     resetTree();
     tree_->FillRightsTree(dm_.PravaVzor);
@@ -533,11 +532,7 @@ void TUzivPravForm::btnDelUzivClick()
 void TUzivPravForm::deleteUserRights(data::TDM& dm, int user, int filterUser)
 {
     db::Table& rights = dm.PravUziv;
-    struct FilterBack {
-        data::TDM& dm;
-        int user;
-        ~FilterBack() { dm.SetFilterPravUziv(user); }
-    } back{dm, filterUser};
+    const common::Finally back{[&dm, filterUser] { dm.SetFilterPravUziv(filterUser); }};
     if (!rights.active())
         rights.open();
     rights.setFiltered(false);
