@@ -236,12 +236,11 @@ int ArchiveUnpacker::readBlocks(quint32 end)
             int node = out_->node;
             for (qint64 i = 0; i < data; i += 2) {
                 const quint16 word = qFromLittleEndian<quint16>(block.data() + i);
-                for (int bit = 15; bit >= 0; --bit) {
-                    node = code.step(node, (word >> bit) & 1);
-                    if (node < 0) {
-                        put(char(-(node + 1)));
-                        node = HuffmanCode::root();
-                    }
+                for (int shift = 12; shift >= 0; shift -= 4) {
+                    const HuffmanCode::Nibble& n = code.nibble(node, (word >> shift) & 0xF);
+                    for (int k = 0; k < n.count; ++k)
+                        put(char(n.values[k]));
+                    node = n.next;
                 }
             }
             out_->node = node;

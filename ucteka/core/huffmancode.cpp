@@ -48,6 +48,21 @@ HuffmanCode::HuffmanCode(const TTabPocetnosti& counts)
             nodes_[size_t(m - 1 - i)][size_t(bit)] = child < 0 ? child : m - 1 - child;
         }
 
+    nibbles_.resize(size_t(m) * 16);
+    for (int node = 0; node < m; ++node)
+        for (int bits = 0; bits < 16; ++bits) {
+            Nibble& n = nibbles_[size_t(node) * 16 + size_t(bits)];
+            int at = node;
+            for (int b = 3; b >= 0; --b) {
+                at = nodes_[size_t(at)][size_t((bits >> b) & 1)];
+                if (at < 0) {
+                    n.values[n.count++] = quint8(-(at + 1));
+                    at = root();
+                }
+            }
+            n.next = qint16(at);
+        }
+
     // Codes grow from the root outwards. A file below 2 GiB gives codes of at most 45 bits.
     for (auto it = pairs.rbegin(); it != pairs.rend(); ++it) {
         Code& p = codes_[size_t(it->first)];

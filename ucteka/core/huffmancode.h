@@ -24,14 +24,22 @@ public:
     // Bits of the whole file coded.
     quint64 codedBits(const TTabPocetnosti& counts) const;
 
-    // Decoding: start at root(); each bit leads to an inner node (>= 0) or to a value,
-    // returned as -(value + 1).
+    // Decoding four bits at a time: from an inner node (the root is 0), a nibble gives
+    // the values completed on the way and the inner node where it ends.
+    struct Nibble {
+        qint16 next = 0;
+        quint8 count = 0;
+        quint8 values[4] = {};
+    };
     static constexpr int root() { return 0; }
-    int step(int node, int bit) const { return nodes_[size_t(node)][size_t(bit)]; }
+    const Nibble& nibble(int node, int bits) const { return nibbles_[size_t(node) * 16 + size_t(bits)]; }
 
 private:
     std::array<Code, 256> codes_{};
-    std::vector<std::array<int, 2>> nodes_;   // the root is the last merge, stored first
+    // Children of the inner nodes (bit 0, bit 1): an inner node's index, or -(value + 1).
+    // The root is the last merge, stored first.
+    std::vector<std::array<int, 2>> nodes_;
+    std::vector<Nibble> nibbles_;
 };
 
 }  // namespace core
