@@ -301,7 +301,7 @@ int ArchiveUnpacker::run()
             header = *pending_;
             pending_.reset();
         } else if ((r = readHeader(header)) != TAndPakovac::rcOk) {
-            return o_.finish(r, path_, name);
+            return o_.finish(r, path_);
         }
         name = cp1250().decode(header.meno.constData(), int(header.meno.size()));
         if (!safeName(name))

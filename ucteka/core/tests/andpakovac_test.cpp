@@ -175,6 +175,37 @@ TEST(AndPakovac, CodesLongerThan24Bits)
     EXPECT_EQ(f.tmp.read(QStringLiteral("out/fib.bin")), data);
 }
 
+// The block transformations see every block at its position: what packing turns, unpacking
+// turns back.
+TEST(AndPakovac, BlockTransformationsAndCancel)
+{
+    Folders f;
+    const QByteArray data = archivetest::letters(10000, 6);
+    const auto scramble = [](char* buffer, int length, qint64 position) {
+        for (int i = 0; i < length; ++i)
+            buffer[i] = char(buffer[i] ^ char((position + i) * 31));
+    };
+    TAndPakovac p = f.packer({f.put(QStringLiteral("t.dbf"), data)});
+    p.TransformaciaVstupu = scramble;
+    ASSERT_EQ(p.SPak(), 0);
+
+    TAndPakovac u = f.packer();
+    QList<qint64> positions;
+    u.TransformaciaVystupu = [&](char* buffer, int length, qint64 position) {
+        positions << position;
+        scramble(buffer, length, position);
+    };
+    int blocks = 0;
+    u.PriKlaveseEsc = [&](bool& go) { go = ++blocks < 2; };
+    EXPECT_EQ(u.SUnPak(), 255);
+    EXPECT_TRUE(f.outEntries().isEmpty());
+    u.PriKlaveseEsc = nullptr;
+    positions.clear();
+    ASSERT_EQ(u.SUnPak(), 0);
+    EXPECT_EQ(positions, QList<qint64>({0, 4000, 8000}));
+    EXPECT_EQ(f.tmp.read(QStringLiteral("out/t.dbf")), data);
+}
+
 TEST(AndPakovac, ArgumentsAndRefusals)
 {
     Folders f;

@@ -166,6 +166,32 @@ TEST(AndPakovacVolumes, RightDiskAfterAWrongOneIsAccepted)
     }
 }
 
+// On a removable drive a disk that fails is asked for again and its volume written anew,
+// the coding taken up where the previous disk ended.
+TEST(AndPakovacVolumes, AFailedDiskIsWrittenAgain)
+{
+    VolumeSet s;
+    TAndPakovac p = s.volumePacker(kVolume);
+    p.IsRemovableDrive = [](const QString&) { return true; };
+    p.PakCielExistuje = [](ui::ModalResult& a, const QString&) { a = ui::ModalResult::Yes; };
+    QDir().mkpath(s.volume("zelkdata.P03"));   // cannot be written while it is a folder
+    QList<int> failures;
+    p.PriDalsejDiskete = [&](bool&, int disk) {
+        if (p.PakoResult() != 0) {
+            failures << p.PakoResult();
+            EXPECT_EQ(disk, 3);
+            QDir(s.volume("zelkdata.P03")).removeRecursively();
+        }
+    };
+    ASSERT_EQ(p.SPak(), 0) << p.UserMessage().toStdString();
+    EXPECT_EQ(failures, QList<int>{2});
+
+    TAndPakovac u = s.volumePacker(0);
+    ASSERT_EQ(u.SUnPak(), 0) << u.UserMessage().toStdString();
+    EXPECT_EQ(s.tmp.read(QStringLiteral("out/UCTY.DBF")), s.a);
+    EXPECT_EQ(s.tmp.read(QStringLiteral("out/pic.bmp")), s.b);
+}
+
 TEST(AndPakovacVolumes, PackingRefusals)
 {
     {
