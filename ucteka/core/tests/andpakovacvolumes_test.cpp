@@ -19,7 +19,10 @@ struct VolumeSet : archivetest::Folders {
     QByteArray a = archivetest::noise(30000, 7), b = archivetest::noise(12000, 8);
     QStringList files;
     QString password;
-    VolumeSet() { files << put(QStringLiteral("UCTY.DBF"), a) << put(QStringLiteral("pic.bmp"), b); }
+    explicit VolumeSet(const QString& pw = {}) : password(pw)
+    {
+        files << put(QStringLiteral("UCTY.DBF"), a) << put(QStringLiteral("pic.bmp"), b);
+    }
     TAndPakovac volumePacker(qint64 volumeSize) const
     {
         TAndPakovac p = packer(files);
@@ -53,8 +56,7 @@ TEST(AndPakovacVolumes, SplitsIntoVolumesAndJoinsThemBack)
 {
     for (const QString& password : {QString(), QStringLiteral("heslo")}) {
         SCOPED_TRACE(password.toStdString());
-        VolumeSet s;
-        s.password = password;
+        VolumeSet s(password);
         QList<int> asked;
         s.pack(asked);
         const QStringList vols = s.volumes();
@@ -113,8 +115,7 @@ TEST(AndPakovacVolumes, BadVolumesLeaveTheTargetUntouched)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        VolumeSet s;
-        s.password = c.password;
+        VolumeSet s(c.password);
         QList<int> asked;
         s.pack(asked);
         c.spoil(s);
@@ -147,8 +148,7 @@ TEST(AndPakovacVolumes, RightDiskAfterAWrongOneIsAccepted)
 {
     for (const QString& password : {QString(), QStringLiteral("heslo")}) {
         SCOPED_TRACE(password.toStdString());
-        VolumeSet s;
-        s.password = password;
+        VolumeSet s(password);
         QList<int> asked;
         s.pack(asked);
         const QString p2 = s.volume("zelkdata.P02");
