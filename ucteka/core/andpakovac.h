@@ -1,16 +1,20 @@
 #pragma once
 // Packs a list of files into one ".VUR" archive and unpacks such an archive into a folder.
-// The container is ZIP (libzip), so an archive without a password opens in any standard unzip
-// tool; with a password the entries are AES-256 encrypted. Questions, progress and
-// cancellation go through the events, so the packer never shows a window. Unpacking
-// extracts and checks everything aside first: a damaged archive, a wrong password or a
-// refusal leaves the files of the target folder as they were.
+// The archive is the program's own format (archiveheaders.h): per file a header with its
+// byte counts, then its bytes in the static Huffman code built from them, in blocks with
+// checksums. Questions, progress and cancellation go through the events, so the packer
+// never shows a window.
 //
-// On a removable drive, or with VelkostDiskety set, an archive that does not fit one volume
-// is cut into volumes: the archive name itself, then the name with ".P02", ".P03" ... in
-// place of its extension. Each volume starts with a small header (disk number, whether
-// another follows, the set's id and a digest of its bytes), so a wrong, missing or damaged
-// disk is told before anything is unpacked.
+// With a password every volume is sealed whole (sealedheader.h): AES-256-GCM under a key
+// from PBKDF2-HMAC-SHA256, so names, sizes and byte counts stay hidden too and any change
+// is told. Archives written by earlier versions of the program (ZIP, with AES-256 under a
+// password, possibly cut into "APVOL1" volumes) are still unpacked.
+//
+// An archive that does not fit one volume (a removable drive's free space, VelkostDiskety,
+// or 2 GiB, the most the format's positions address) continues on the next: the archive
+// name with ".P02", ".P03" ... in place of its extension. Unpacking reads and checks the
+// whole archive aside first and then replaces the target's files all at once: a damaged
+// archive, a wrong password or a refusal leaves the target folder as it was.
 
 #include "platform/ui/modalresult.h"
 
@@ -33,6 +37,10 @@ public:
         rcMemory = 5,
         rcChecksum = 6,
         rcPassword = 7,
+        rcTooLarge = 8,         // unpacked contents above MaxUnpackedSize
+        rcLinkInTarget = 9,     // a symbolic link where the archive's file or folder goes
+        rcFileOrFolder = 10,    // a name needed both as a file and as a folder
+        rcNotStorable = 11,     // a file the format cannot hold (name, size)
         rcWriteProtected = 19,
         rcUnknown = 100,
         rcDiskFull = 112,
@@ -73,13 +81,14 @@ public:
     std::function<void(char* buffer, int length, qint64 position)> TransformaciaVystupu;
     std::function<void(bool& continueWork, int diskNo)> PriDalsejDiskete;
 
-    // Bytes of one volume including its header; 0: a removable drive's free space decides and
-    // other drives take the archive whole.
+    // Bytes of one volume file; 0: a removable drive's free space decides and other drives
+    // take up to 2 GiB a volume.
     qint64 VelkostDiskety = 0;
-    static constexpr int VolumeHeaderSize = 40;
     static constexpr int MaxDisks = 99;
     // The file of volume diskNo (1: the archive itself).
     QString VolumePath(int diskNo) const;
+    // Unpacking refuses an archive whose files together would exceed this many bytes.
+    qint64 MaxUnpackedSize = qint64(16) << 30;
 
     // Whether a folder lies on a removable drive (write protection is told apart only there).
     std::function<bool(const QString& folder)> IsRemovableDrive;
@@ -87,20 +96,30 @@ public:
     int SPak();
     int SUnPak();
 
+    // The text of a result for the program's own codes (names of the archive and its
+    // files are filled in by UserMessage).
     static QString ResultText(int result);
+    // What to show a user after a failure: the archive (the volume concerned) and, where
+    // one is concerned, the file in it. Empty after a cancellation.
+    QString UserMessage() const;
     QString ArchivePath() const { return adresarArchSuboru_ + archivnySubor_; }
 
 private:
-    int finish(int result);
-    int spanToVolumes(const QString& zipPath, bool removable);
-    int joinVolumes(const QString& joinedPath);
-    int unpackZip(const QString& zipPath);
+    friend class ArchivePacker;
+    friend class ArchiveUnpacker;
+
+    // Ends an operation; path names the volume and entry the file in it, where known.
+    int finish(int result, const QString& path = {}, const QString& entry = {});
+    void setFailure(int result, const QString& path = {}, const QString& entry = {});
+    QString detailText(int result) const;
+    bool removable() const;
     // Asks for disk diskNo; PakoResult and PakoErrMsg tell the failure of a previous try.
     // Without a handler a failed try is not repeated.
-    bool askNextDisk(int diskNo, int previousFailure);
+    bool askNextDisk(int diskNo, int previousFailure, const QString& failedPath);
     bool askContinue();
     bool askOverwrite(const std::function<void(ui::ModalResult&, const QString&)>& event,
                       const QString& fileName, bool& all);
+    int unpackLegacyZip(const QString& zipPath);
 
     QString adresarArchSuboru_;
     QString cielovyAdresarUnPak_;
@@ -108,8 +127,8 @@ private:
     QString verziaDat_ = QStringLiteral("Beta 1.0");
     int pakoResult_ = 0;
     QString pakoErrMsg_;
-
-    friend struct PakSource;
+    QString errorPath_;
+    QString errorEntry_;
 };
 
 }  // namespace core
