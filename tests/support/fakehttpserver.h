@@ -1,7 +1,8 @@
 #pragma once
 // A small HTTP/1.x server on 127.0.0.1 for tests of web clients: plain POSIX sockets on one
 // thread, one request per connection, answers from a handler. Also serves as a forward proxy
-// (absolute request URLs reach the handler unchanged).
+// (absolute request URLs reach the handler unchanged), over TLS with a certificate of its own
+// for 127.0.0.1, and as a bad server: one that never answers or never ends its body.
 
 #include <atomic>
 #include <functional>
@@ -26,19 +27,30 @@ struct FakeHttpResponse {
     std::string reason = "OK";
     std::map<std::string, std::string> headers;
     std::string body;
+    // Nothing is sent: the connection stays open until the client leaves, the server stops or
+    // 10 s pass (so that a client without a time-out fails instead of hanging its test).
+    bool silent = false;
+    // After the headers (no length) the body repeats until the client leaves, the server
+    // stops or 32 MiB went out (so that a client without a size cap fails its test).
+    bool endless = false;
 };
 
 class FakeHttpServer {
 public:
     using Handler = std::function<FakeHttpResponse(const FakeHttpRequest&)>;
 
-    explicit FakeHttpServer(Handler handler);
+    enum class Scheme { Http, Https };
+
+    explicit FakeHttpServer(Handler handler, Scheme scheme = Scheme::Http);
     ~FakeHttpServer();
     FakeHttpServer(const FakeHttpServer&) = delete;
     FakeHttpServer& operator=(const FakeHttpServer&) = delete;
 
     int port() const { return port_; }
+    // "http://127.0.0.1:port/path", or "https://..." for a TLS server.
     std::string url(const std::string& path = "/") const;
+    // The PEM file of the certificate the TLS servers present: the root a client must trust.
+    static std::string caFile();
     std::vector<FakeHttpRequest> requests() const;
 
 private:
@@ -46,6 +58,7 @@ private:
     void handle(int client);
 
     Handler handler_;
+    Scheme scheme_;
     int listenFd_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};

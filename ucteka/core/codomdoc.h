@@ -28,9 +28,11 @@ public:
     // An empty document; the floating-point environment is kept as it was around the
     // library's set-up.
     static XmlDocument Create();
-    // Parsed documents; malformed input raises XmlError and nothing is returned.
+    // Parsed documents; malformed input raises XmlError and nothing is returned, and so does
+    // a document that declares entities or refers to one it does not declare.
     static XmlDocument LoadFromFile(const QString& fileName, bool keepBlanks = true);
     static XmlDocument LoadFromBytes(const QByteArray& bytes, bool keepBlanks = true);
+    static XmlDocument LoadFromText(const QString& text, bool keepBlanks = true);
 };
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #include "ucteka/core/docstore.h"
 
+#include "ucteka/core/folderutils.h"
 #include "ucteka/core/programpaths.h"
 
 #include <QDir>
@@ -200,6 +201,7 @@ void TDocStore::MoveDocStore(int fromFirm, int toFirm)
     if (!source.exists())
         return;
     const QString target = QDir(DataFolderPath(toFirm)).filePath(QStringLiteral("Prilohy"));
+    CheckFileNamesReadable(source.path(), true);
     QDirIterator it(source.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
     QDir().mkpath(target);

@@ -1,12 +1,6 @@
 #include "ucteka/core/dsfileformatconvertercsv.h"
 
-#include "db/dberror.h"
-#include "ucteka/core/stringhelper.h"
-#include "ucteka/core/typedefs.h"
-
-#include <QFile>
-#include <QSaveFile>
-#include <QStringDecoder>
+#include "ucteka/core/csvcodec.h"
 
 namespace core {
 
@@ -15,65 +9,42 @@ TDSFileFormatConverterCSV::TDSFileFormatConverterCSV(const QString& sep, QChar q
 {
 }
 
-QStringList TDSFileFormatConverterCSV::ReadTextLines(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw db::DbError(db::ErrorCode::Io, QStringLiteral("Súbor %1 sa nedá otvoriť: %2").arg(fileName, file.errorString()), fileName);
-    const QByteArray bytes = file.readAll();
-    QString text;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        text = QString::fromUtf8(bytes.mid(3));
-    else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-        text = QStringDecoder(QStringDecoder::Utf16)(bytes);   // the decoder reads and drops the mark
-    else
-        text = FromAnsi(bytes);
-    // Any of CR LF, LF or CR ends a line; a last line break adds no empty line.
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-void TDSFileFormatConverterCSV::WriteTextLines(const QString& fileName, const QStringList& lines)
-{
-    QByteArray bytes;
-    for (const QString& l : lines)
-        bytes += ToAnsi(l) + "\r\n";
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw db::DbError(db::ErrorCode::Io, QStringLiteral("Súbor %1 sa nedá zapísať: %2").arg(fileName, file.errorString()), fileName);
-}
-
 void TDSFileFormatConverterCSV::ReadFile(TMCLientDataSet& ds, const QString& fileName, const TOnNewRowEvent& onrow, TDSError& error)
 {
-    const QStringList lines = ReadTextLines(fileName);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        if (line.trimmed().isEmpty())
+    const CsvCodec csv(separator, QuoteChar);
+    CsvCodec::Error damaged;
+    const QList<CsvCodec::Record> records = csv.records(CsvCodec::readFile(fileName), damaged);
+    for (const CsvCodec::Record& rec : records) {
+        if (rec.text.trimmed().isEmpty() || !onrow)
             continue;
-        const std::vector<db::Value> values = TStringHelper::SplitQuoted(line, separator, QuoteChar);
-        if (!onrow)
-            continue;
+        std::vector<db::Value> values;
+        for (const QString& v : rec.values)
+            values.emplace_back(v);
         try {
             onrow(ds, values);
         } catch (const EInvalidNoOfFields&) {
             error.code = 1;
-            error.line = qint32(i + 1);
+            error.line = rec.line;
             error.src = QStringLiteral("nespravny pocet poli na riadku");
             return;
         } catch (const std::exception&) {
             error.code = 2;
-            error.line = qint32(i + 1);
-            error.src = line;
+            error.line = rec.line;
+            error.src = rec.text;
             return;
         }
+    }
+    if (damaged.line > 0) {
+        // The rows before the damaged one stay; the rest of the file is not guessed at.
+        error.code = 2;
+        error.line = damaged.line;
+        error.src = damaged.message;
     }
 }
 
 void TDSFileFormatConverterCSV::WriteFile(TMCLientDataSet& ds, const QString& fileName, TDSError& error)
 {
+    const CsvCodec csv(separator, QuoteChar);
     QStringList lines;
     const db::Bookmark here = ds.bookmark();
     ds.disableControls();
@@ -82,23 +53,12 @@ void TDSFileFormatConverterCSV::WriteFile(TMCLientDataSet& ds, const QString& fi
             QStringList texts;
             for (int f = 0; f < ds.fieldCount(); ++f)
                 texts << ds.FieldExportText(ds.field(f));
-            const QString line = TStringHelper::Join(texts, separator, [this](const QString& t) {
-                return !QuoteChar.isNull() && t.contains(separator) ? QuoteChar + t + QuoteChar : t;
-            });
-            // The format neither doubles quotes nor escapes line breaks, so some texts would
-            // come back as other values; refuse them rather than write a file that reads wrong.
-            bool readsBack = !line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r'));
-            if (readsBack && !line.trimmed().isEmpty()) {
-                const std::vector<db::Value> back = TStringHelper::SplitQuoted(line, separator, QuoteChar);
-                readsBack = back.size() == size_t(texts.size());
-                for (size_t k = 0; readsBack && k < back.size(); ++k)
-                    readsBack = back[k].toString() == texts[qsizetype(k)];
-            }
-            if (!readsBack) {
+            QString line;
+            // Without a quote character a blank record would be a blank line, which reading skips.
+            if (!csv.record(texts, line) || (QuoteChar.isNull() && line.trimmed().isEmpty())) {
                 error.code = 2;
                 error.line = qint32(lines.size() + 1);
-                error.src = QStringLiteral("Záznam %1 obsahuje text, ktorý sa v tomto formáte nedá zapísať (oddeľovač, úvodzovky alebo koniec riadku): %2")
-                                .arg(lines.size() + 1).arg(line);
+                error.src = CsvCodec::unwritableMessage(qint32(lines.size() + 1), texts.join(separator));
                 break;
             }
             lines << line;
@@ -113,7 +73,7 @@ void TDSFileFormatConverterCSV::WriteFile(TMCLientDataSet& ds, const QString& fi
         ds.gotoBookmark(here);
     ds.enableControls();
     if (error.code == 0)
-        WriteTextLines(fileName, lines);
+        CsvCodec::writeFile(fileName, lines);
 }
 
 }  // namespace core

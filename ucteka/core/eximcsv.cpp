@@ -2,7 +2,6 @@
 
 #include "common/numberformat.h"
 #include "db/dberror.h"
-#include "ucteka/core/dsfileformatconvertercsv.h"
 
 namespace core {
 
@@ -26,26 +25,32 @@ void TExImCSV::Execute()
 void TExImCSV::doExport()
 {
     db::Dataset& ds = *Dataset;
+    const CsvCodec csv(QString(Delimiter), QuoteChar);
+    QStringList lines;
     ds.first();
-    lines_.clear();
     while (!ds.eof()) {
+        QStringList texts;
+        for (const QString& name : FieldsMap)
+            texts << ds.fieldByName(name.trimmed()).editText().trimmed();
         QString line;
-        for (const QString& name : FieldsMap) {
-            QString text = ds.fieldByName(name.trimmed()).editText().trimmed();
-            if (text.contains(QuoteChar) || text.contains(Delimiter))
-                text = QuoteChar + text + QuoteChar;
-            line += text + Delimiter;
-        }
-        line.chop(1);
-        lines_ << line;
+        if (!csv.record(texts, line))
+            throw db::DbError(db::ErrorCode::InvalidOperation,
+                              CsvCodec::unwritableMessage(qint32(lines.size() + 1), texts.join(Delimiter)), FileName);
+        lines << line;
         ds.next();
     }
-    TDSFileFormatConverterCSV::WriteTextLines(FileName, lines_);
+    CsvCodec::writeFile(FileName, lines);
 }
 
 void TExImCSV::OpenCSVBase()
 {
-    lines_ = TDSFileFormatConverterCSV::ReadTextLines(FileName);
+    CsvCodec::Error damaged;
+    records_ = CsvCodec(QString(Delimiter), QuoteChar).records(CsvCodec::readFile(FileName), damaged);
+    if (damaged.line > 0) {
+        records_.clear();
+        throw db::DbError(db::ErrorCode::DamagedFile,
+                          QStringLiteral("Súbor %1 nie je platný súbor CSV. %2").arg(FileName, damaged.message), FileName);
+    }
     columnMap_.clear();
     dataFieldMap_.clear();
     for (const QString& entry : FieldsMap) {
@@ -58,18 +63,18 @@ void TExImCSV::OpenCSVBase()
 bool TExImCSV::RecordFirst()
 {
     cursor_ = qMax(0, HeaderLines);
-    if (cursor_ >= lines_.size())
+    if (cursor_ >= records_.size())
         return false;
-    ParseLineToRecord(lines_[cursor_], record_, Delimiter, QuoteChar);
+    record_ = records_[cursor_].values;
     return true;
 }
 
 bool TExImCSV::RecordNext()
 {
-    if (cursor_ + 1 >= lines_.size())
+    if (cursor_ + 1 >= records_.size())
         return false;
     ++cursor_;
-    ParseLineToRecord(lines_[cursor_], record_, Delimiter, QuoteChar);
+    record_ = records_[cursor_].values;
     return true;
 }
 
@@ -91,7 +96,7 @@ void TExImCSV::doImport()
                     continue;
                 if (column < 1 || column > record_.size()) {
                     // A short line: the field keeps its default and the gap is reported.
-                    errors_ << QStringLiteral("Riadok %1 nemá pole %2 -> %3").arg(cursor_ + 1).arg(column).arg(dataFieldMap_[m]);
+                    errors_ << QStringLiteral("Riadok %1 nemá pole %2 -> %3").arg(records_[cursor_].line).arg(column).arg(dataFieldMap_[m]);
                     continue;
                 }
                 const QString& value = record_[column - 1];
@@ -120,41 +125,7 @@ void TExImCSV::doImport()
 
 void TExImCSV::ParseLineToRecord(const QString& line, QStringList& sl, QChar delim, QChar quote)
 {
-    sl.clear();
-    QString value;
-    bool atStart = true;     // no character of the current value seen yet
-    bool quoted = false;     // inside a value opened by a quote
-    const qsizetype n = line.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = line[i];
-        const bool beforeDelim = i + 1 < n && line[i + 1] == delim;
-        const bool last = i + 1 == n;
-        if (quoted) {
-            if (c == quote && (beforeDelim || last))
-                quoted = false;
-            else
-                value += c;
-            continue;
-        }
-        if (c == delim) {
-            sl << value;
-            value.clear();
-            atStart = true;
-            continue;
-        }
-        if (c == quote && !quote.isNull()) {
-            if (atStart && !last) {
-                quoted = true;
-                atStart = false;
-                continue;
-            }
-            if (atStart || beforeDelim || last)
-                continue;
-        }
-        value += c;
-        atStart = false;
-    }
-    sl << value;
+    sl = CsvCodec(QString(delim), quote).values(line);
 }
 
 }  // namespace core

@@ -3,6 +3,7 @@
 // into a dataset through a map of fields to columns.
 
 #include "db/dataset.h"
+#include "ucteka/core/csvcodec.h"
 
 #include <QStringList>
 
@@ -28,14 +29,15 @@ public:
     // Messages of the last import's values that could not be set.
     const QStringList& ErrorList() const { return errors_; }
 
-    // The values of one line. A quote opening a value keeps the delimiters in it until a
-    // quote that closes it (before a delimiter or at the end of the line); other quotes
-    // next to a delimiter or at either end of the line are dropped.
+    // The values of one line as the file's records have them (CsvCodec::values): a value
+    // enclosed in quotes keeps the delimiters in it and a doubled quote stands for one.
     static void ParseLineToRecord(const QString& line, QStringList& sl, QChar delim, QChar quote);
 
-    // Import steps: read the file and the map, then walk the lines after the header.
+    // Import steps: read the file and the map, then walk the records after the header. A
+    // record may run over several lines when a value in quotes holds line breaks; a file
+    // with a damaged quoted value raises db::DbError before anything is imported.
     void OpenCSVBase();
-    bool RecordFirst();     // false when the file has no line after the header lines
+    bool RecordFirst();     // false when the file has no record after the header lines
     bool RecordNext();      // false at the end of the file
     const QStringList& CurrentRecord() const { return record_; }
 
@@ -44,7 +46,7 @@ private:
     void doImport();
 
     qint32 cursor_ = 0;
-    QStringList lines_;
+    QList<CsvCodec::Record> records_;
     QStringList columnMap_;
     QStringList dataFieldMap_;
     QStringList record_;

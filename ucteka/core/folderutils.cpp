@@ -18,7 +18,11 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 
+#include <memory>
+
+#include <dirent.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace core {
@@ -159,6 +163,42 @@ void DeleteFilesByMask(const QString& folder, const QString& mask)
         if (entry.isSymLink() || !entry.isDir())
             db::TableFiles::removeIfUnused(entry.filePath());   // a link is removed, not followed
     }
+}
+
+void CheckFileNamesReadable(const QString& folder, bool subfolders)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    struct CloseDir {
+        void operator()(DIR* d) const { ::closedir(d); }
+    };
+    std::unique_ptr<DIR, CloseDir> dir(::opendir(path.constData()));
+    if (!dir)
+        return;   // a missing folder is the caller's to report
+    QStringList below;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        if (QFile::encodeName(QFile::decodeName(name)) != name) {
+            QString shown;
+            for (const char c : name)
+                shown += c > 0x20 && c < 0x7F ? QString(QLatin1Char(c)) : QStringLiteral("\\x%1").arg(quint8(c), 2, 16, QLatin1Char('0'));
+            throw db::DbError(db::ErrorCode::Io,
+                              QStringLiteral("V priečinku %1 je súbor, ktorého názov nie je v kódovaní UTF-8 (%2). "
+                                             "Súbor premenujte a akciu zopakujte.")
+                                  .arg(QDir::toNativeSeparators(folder), shown),
+                              folder);
+        }
+        if (!subfolders)
+            continue;
+        struct stat st;
+        const QByteArray full = path + '/' + name;
+        if (::lstat(full.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+            below << QFile::decodeName(full);
+    }
+    dir.reset();
+    for (const QString& sub : std::as_const(below))
+        CheckFileNamesReadable(sub, true);
 }
 
 QString ShellFolderPath(ShellFolder id)

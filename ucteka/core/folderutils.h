@@ -41,6 +41,11 @@ bool IsFileLocked(const QString& fileName);
 // a table file another program has open is left, as are entries that cannot be deleted.
 void DeleteFilesByMask(const QString& folder, const QString& mask);
 
+// Raises db::DbError naming the folder when the name of an entry in it (with subfolders, also
+// below it) is not UTF-8. Qt's listings pass such names over without a word, so a copy or a
+// backup built on them would miss the file and still report success.
+void CheckFileNamesReadable(const QString& folder, bool subfolders = false);
+
 enum class ShellFolder { Desktop, Documents, AppData, LocalAppData, Home, Temp, Pictures, Downloads };
 // The folder with a trailing '/', without checking that it exists.
 QString ShellFolderPath(ShellFolder id);

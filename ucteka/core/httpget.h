@@ -24,8 +24,21 @@ private:
 // Status texts of the transfer ("Connecting", "Connected", "Disconnected").
 using THttpStatusEvent = std::function<void(const QString& status)>;
 
-// Follows redirects (http and https only); HTTPS verifies the certificate chain and host name
-// against the system's roots with TLS 1.2 or newer; 10 s to connect. Raises EHttpError.
-void HttpGetToStream(const QString& url, QIODevice* response, const THttpStatusEvent& onStatus = {});
+// Bounds of one download, so that a server that never answers, trickles or sends without
+// end cannot hold the caller or fill its memory. Tests shorten them.
+struct HttpGetLimits {
+    qint64 maxBytes = 64LL << 20;        // a longer body aborts the download
+    int timeoutMs = 5 * 60 * 1000;       // the whole transfer, redirects included
+    int connectTimeoutMs = 10000;
+    int lowSpeedBytesPerSecond = 100;    // slower than this for lowSpeedSeconds aborts
+    int lowSpeedSeconds = 30;
+    QString caFile;                      // roots to trust instead of the system's (tests)
+};
+
+// Follows redirects (http and https only; from an https address only to https); HTTPS
+// verifies the certificate chain and host name with TLS 1.2 or newer. Raises EHttpError,
+// also when a limit is reached; what was written into the stream until then is incomplete.
+void HttpGetToStream(const QString& url, QIODevice* response, const THttpStatusEvent& onStatus = {},
+                     const HttpGetLimits& limits = {});
 
 }  // namespace core

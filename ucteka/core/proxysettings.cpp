@@ -223,8 +223,17 @@ void ApplyProxyToHttp(CURL* client)
     // An empty proxy string also keeps libcurl from taking one from the environment.
     const QByteArray proxy = host.trimmed().toUtf8();
     curl_easy_setopt(client, CURLOPT_PROXY, proxy.constData());
-    if (!proxy.isEmpty())
-        curl_easy_setopt(client, CURLOPT_PROXYPORT, long(port));
+    if (proxy.isEmpty())
+        return;
+    curl_easy_setopt(client, CURLOPT_PROXYPORT, long(port));
+    if (cfg.cfgProxyOverenie) {
+        const QByteArray user = cfg.cfgProxyMeno.toUtf8();
+        const QByteArray password = cfg.cfgProxyHeslo.toUtf8();
+        curl_easy_setopt(client, CURLOPT_PROXYUSERNAME, user.constData());
+        curl_easy_setopt(client, CURLOPT_PROXYPASSWORD, password.constData());
+        // The proxy names the scheme it wants (Basic, Digest, NTLM ...).
+        curl_easy_setopt(client, CURLOPT_PROXYAUTH, long(CURLAUTH_ANY));
+    }
 }
 
 QString TextBefore(const QString& text, const QString& separator)

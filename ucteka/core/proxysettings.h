@@ -23,11 +23,15 @@ struct TProxySetting {
     QString Bypass;   // entries separated by commas
 };
 
-// The firm's proxy settings: cfgProxyType 0 none, 1 the system's, 2 own.
+// The firm's proxy settings: cfgProxyType 0 none, 1 the system's, 2 own; with
+// cfgProxyOverenie the proxy wants the user name and password.
 struct ProxyConfig {
     int cfgProxyType = 0;
     QString cfgProxyAddress;
     int cfgProxyPort = 0;
+    bool cfgProxyOverenie = false;
+    QString cfgProxyMeno;
+    QString cfgProxyHeslo;
 };
 
 // What the system's internet settings answer: whether the query worked, whether a named
@@ -52,7 +56,8 @@ SystemProxyAnswer QuerySystemProxy();
 bool GetProxyInfo(TProxyInfo& info);
 void ReadSystemProxy(const QString& protocol, TProxySetting& setting);
 void ProxyHostPort(QString& host, int& port);
-// Sets the proxy of a libcurl handle; an empty host means no proxy at all.
+// Sets the proxy of a libcurl handle, with the user name and password when the settings
+// ask for them; an empty host means no proxy at all.
 void ApplyProxyToHttp(CURL* client);
 
 // The text before, or after, the first separator; the whole text when it does not occur.

@@ -18,9 +18,8 @@ public:
     // The values between separators (a separator may be longer than one character); an
     // empty text gives none, a text ending with the separator ends with an empty value.
     static QStringList Split(const QString& text, const QString& separator);
-    // As Split, but a value that starts with the quote character runs on over separators
-    // until a piece ends with it; one quote is then dropped at each end of every value.
-    // A null quote character means none.
+    // As Split, but a value enclosed in the quote character may hold separators, and a
+    // doubled quote inside it stands for one (CsvCodec::values). A null quote means none.
     static std::vector<db::Value> SplitQuoted(const QString& text, const QString& separator, QChar quote);
     static QString Join(const QStringList& values, const QString& separator, const TTransform& transform = {});
 };

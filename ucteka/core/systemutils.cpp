@@ -1,6 +1,7 @@
 #include "ucteka/core/systemutils.h"
 
 #include "db/dberror.h"
+#include "ucteka/core/folderutils.h"
 #include "ui/iuserdialogs.h"
 
 #include <QFileInfo>
@@ -26,6 +27,7 @@ QString AddPathDelimiter(const QString& folder)
 
 void ListFiles(const QString& folder, QDir::Filters filters, const QStringList& masks, QStringList& list)
 {
+    CheckFileNamesReadable(folder);
     for (const QString& mask : masks)
         list << matchingFiles(folder, filters, mask);
 }

@@ -17,7 +17,8 @@ namespace core {
 QString AddPathDelimiter(const QString& folder);
 
 // Appends the names (no folder) of the folder's files that match each mask, mask after
-// mask; filters narrow the kinds of entries (hidden, system ...), folders never count.
+// mask; filters narrow the kinds of entries (hidden, system ...), folders never count. A name
+// in the folder that is not UTF-8 raises db::DbError naming the folder.
 void ListFiles(const QString& folder, QDir::Filters filters, const QStringList& masks, QStringList& list);
 // newFiles: the list becomes the matching files that were not in it; otherwise the names
 // that have a matching file are taken out, leaving those whose file is gone.

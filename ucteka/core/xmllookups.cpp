@@ -1,6 +1,7 @@
 #include "ucteka/core/xmllookups.h"
 
 #include "db/dberror.h"
+#include "ucteka/core/codomdoc.h"
 #include "ui/iuserdialogs.h"
 
 #include <QFile>
@@ -92,13 +93,22 @@ void CopyXmlChildren(const xmlNode* source, xmlNode* target)
 {
     xmlDoc* doc = target->type == XML_DOCUMENT_NODE ? reinterpret_cast<xmlDoc*>(target) : target->doc;
     for (xmlNode* child = source->children; child; child = child->next) {
+        if (child->type == XML_ENTITY_REF_NODE) {
+            // The copy has no declarations (a DTD is not copied): the reference goes in as
+            // its text, so that what is written parses again.
+            xmlChar* text = xmlNodeGetContent(child);
+            if (text && *text)
+                xmlAddChild(target, xmlNewDocText(doc, text));
+            xmlFree(text);
+            continue;
+        }
         // Shallow: properties and namespaces, the children follow one by one below.
         xmlNode* copy = xmlDocCopyNode(child, doc, 2);
         if (!copy)
             continue;
         // Adjacent text is merged into the previous node, so go on with what was added.
         xmlNode* added = xmlAddChild(target, copy);
-        if (added && child->children && child->type != XML_ENTITY_REF_NODE)
+        if (added && child->children)
             CopyXmlChildren(child, added);
     }
 }
@@ -106,12 +116,13 @@ void CopyXmlChildren(const xmlNode* source, xmlNode* target)
 void SaveXmlAsLatin2(const QString& xmlText, const QString& fileName, QString& savedText)
 {
     savedText.clear();
-    const QByteArray utf8 = xmlText.toUtf8();
     // Blank text between elements is dropped so that the writer can indent afresh.
-    DocPtr source(xmlReadMemory(utf8.constData(), int(utf8.size()), nullptr, "UTF-8",
-                                XML_PARSE_NOBLANKS | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-    if (!source)
-        throw std::runtime_error(loadErrorText("Text nie je platný XML dokument.").toStdString());
+    XmlDocument source;
+    try {
+        source = CoDOMDoc::LoadFromText(xmlText, false);
+    } catch (const XmlError& e) {
+        throw std::runtime_error(loadErrorText(e.what()).toStdString());
+    }
     DocPtr target(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
     CopyXmlChildren(reinterpret_cast<xmlNode*>(source.get()), reinterpret_cast<xmlNode*>(target.get()));
     if (xmlSaveFormatFileEnc(QFile::encodeName(fileName).constData(), target.get(), "ISO-8859-2", 1) < 0)

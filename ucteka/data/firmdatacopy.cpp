@@ -3,6 +3,7 @@
 #include "db/schemacatalog.h"
 #include "db/tabledef.h"
 #include "db/tablefiles.h"
+#include "ucteka/core/folderutils.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +38,8 @@ bool FirmDataCopy::skipped(const QString& fileName) const
 
 int FirmDataCopy::copy(const QString& fromFolder, const QString& toFolder) const
 {
+    // Before anything is copied: a file the listing cannot name would be left behind.
+    core::CheckFileNamesReadable(fromFolder);
     const QDir from(fromFolder);
     const QDir to(toFolder);
     QSet<QString> bases;

@@ -22,7 +22,8 @@ public:
     FirmDataCopy(const db::SchemaCatalog* catalog, Mode mode) : catalog_(catalog), mode_(mode) {}
 
     // Copies the files of fromFolder into toFolder (which must exist), replacing files of the
-    // same name. Returns the number of files copied.
+    // same name. Returns the number of files copied. A file name that is not UTF-8 stops the
+    // copy before it begins (db::DbError naming the folder).
     int copy(const QString& fromFolder, const QString& toFolder) const;
 
     // Whether a file of the source folder is left out.

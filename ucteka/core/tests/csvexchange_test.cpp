@@ -1,5 +1,6 @@
 #include "db/dberror.h"
 #include "tests/support/tempfolder.h"
+#include "ucteka/core/csvcodec.h"
 #include "ucteka/core/datasetfiles.h"
 #include "ucteka/core/dsfileformatconvertercsv.h"
 #include "ucteka/core/eximcsv.h"
@@ -37,7 +38,140 @@ struct Items : TMCLientDataSet {
     }
 };
 
+// One long text field and a number, for values that need enclosing.
+struct Notes : TMCLientDataSet {
+    Notes()
+    {
+        name = QStringLiteral("Notes");
+        fieldDefs().add(QStringLiteral("TEXT"), db::FieldType::String, 60);
+        fieldDefs().add(QStringLiteral("N"), db::FieldType::String, 5);
+        CreateLocalDS();
+    }
+    QStringList texts()
+    {
+        QStringList out;
+        for (first(); !eof(); next())
+            out << fieldByName("TEXT").asString() + "|" + fieldByName("N").asString();
+        return out;
+    }
+};
+
+TExImCSV exim(db::Dataset& ds, TCSVType type, const QString& fileName, const QStringList& map)
+{
+    TExImCSV ex;
+    ex.Dataset = &ds;
+    ex.CSVType = type;
+    ex.Delimiter = u';';
+    ex.FileName = fileName;
+    ex.FieldsMap = map;
+    return ex;
+}
+
 }  // namespace
+
+TEST(CsvCodecTest, ReadsRecordsAsRfc4180)
+{
+    struct Case {
+        QByteArray text;
+        QList<QStringList> want;
+        QList<qint32> lines;
+        qint32 errorLine = 0;
+    } cases[] = {
+        {"\"say \"\"hi\"\"\";x\r\n", {{"say \"hi\"", "x"}}, {1}},
+        // A quoted line break stays in the value; the next record still knows its line.
+        {"1;\"a\r\nb\";c\r\n2;\"\n\";d\n3;e", {{"1", "a\r\nb", "c"}, {"2", "\n", "d"}, {"3", "e"}}, {1, 3, 5}},
+        {"a\r\rb\n", {{"a"}, {""}, {"b"}}, {1, 2, 3}},
+        {"x\"y;\"\"\n", {{"x\"y", ""}}, {1}},            // a quote inside an unquoted value is a character
+        {"a;b\n\"open;rest\nmore\n", {{"a", "b"}}, {1}, 2},   // never closed: the records before stay
+        {"a\n\"x\"y;z\n", {{"a"}}, {1}, 2},                   // text after a closing quote
+    };
+    const CsvCodec csv(QStringLiteral(";"), u'"');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        CsvCodec::Error error;
+        const QList<CsvCodec::Record> got = csv.records(QString::fromUtf8(c.text), error);
+        QList<QStringList> values;
+        QList<qint32> lines;
+        for (const CsvCodec::Record& r : got) {
+            values << r.values;
+            lines << r.line;
+        }
+        EXPECT_EQ(values, c.want);
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(error.line, c.errorLine);
+        EXPECT_EQ(error.message.isEmpty(), c.errorLine == 0);
+    }
+    // A record of one empty value is written enclosed, not as a blank line that reading skips.
+    QString text;
+    ASSERT_TRUE(csv.record({""}, text));
+    EXPECT_EQ(text, "\"\"");
+}
+
+TEST(CsvExchangeTest, BothWritersAgreeAndEveryValueReadsBackEqual)
+{
+    testsupport::TempFolder dir;
+    const QStringList awkward = {"say \"hi\"", "a;b", "prvý\r\ndruhý riadok", "\"", "\"\"", "x\ny", "€ Žltý kôň", ""};
+    Notes src;
+    for (qsizetype i = 0; i < awkward.size(); ++i)
+        src.appendRecord({db::Value(awkward[i]), db::Value(QString::number(i))});
+    QStringList want;
+    for (qsizetype i = 0; i < awkward.size(); ++i)
+        want << awkward[i] + "|" + QString::number(i);
+
+    TDSFileFormatConverterCSV converter(QStringLiteral(";"), u'"');
+    SaveToFile(src, converter, dir.file("conv.csv"));
+    ASSERT_EQ(src.GetLastError().code, 0) << src.GetLastError().src.toStdString();
+    TExImCSV ex = exim(src, TCSVType::tcsvExport, dir.file("exim.csv"), {"TEXT", "N"});
+    ex.Execute();
+    EXPECT_EQ(dir.read("conv.csv"), dir.read("exim.csv"));
+
+    Notes viaConverter;
+    LoadFromFile(viaConverter, converter, dir.file("exim.csv"));
+    EXPECT_EQ(viaConverter.GetLastError().code, 0) << viaConverter.GetLastError().src.toStdString();
+    EXPECT_EQ(viaConverter.texts(), want);
+
+    Notes viaExIm;
+    TExImCSV im = exim(viaExIm, TCSVType::tcsvImport, dir.file("conv.csv"), {"TEXT,POLE1", "N,POLE2"});
+    im.Execute();
+    EXPECT_TRUE(im.ErrorList().isEmpty()) << im.ErrorList().join("; ").toStdString();
+    EXPECT_EQ(viaExIm.texts(), want);
+}
+
+TEST(CsvExchangeTest, DamagedOrUnwritableFilesAreRefused)
+{
+    testsupport::TempFolder dir;
+    const QString damaged = dir.write("zle.csv", "a;1\r\n\"b;2\r\nc;3\r\n");
+
+    // The converter keeps the rows before the damaged one and says where it is.
+    Notes rows;
+    TDSFileFormatConverterCSV converter(QStringLiteral(";"), u'"');
+    LoadFromFile(rows, converter, damaged);
+    EXPECT_EQ(rows.GetLastError().code, 2);
+    EXPECT_EQ(rows.GetLastError().line, 2);
+    EXPECT_EQ(rows.texts(), QStringList({"a|1"}));
+
+    // The field-map import checks the whole file first and imports nothing.
+    Notes none;
+    TExImCSV im = exim(none, TCSVType::tcsvImport, damaged, {"TEXT,POLE1"});
+    EXPECT_THROW(im.Execute(), db::DbError);
+    EXPECT_TRUE(none.isEmpty());
+
+    // A value that cannot come back equal is refused and the old file kept: the delimiter
+    // without a quote character, or a character Windows-1250 does not have.
+    const QString old = dir.write("stary.csv", "stare");
+    Notes src;
+    src.appendRecord({db::Value("a;b"), db::Value("1")});
+    TExImCSV noQuote = exim(src, TCSVType::tcsvExport, old, {"TEXT"});
+    noQuote.QuoteChar = QChar();
+    EXPECT_THROW(noQuote.Execute(), db::DbError);
+    Notes foreign;
+    foreign.appendRecord({db::Value("漢字"), db::Value("1")});
+    TExImCSV ex = exim(foreign, TCSVType::tcsvExport, old, {"TEXT"});
+    EXPECT_THROW(ex.Execute(), db::DbError);
+    SaveToFile(foreign, converter, old);
+    EXPECT_EQ(foreign.GetLastError().code, 2);
+    EXPECT_EQ(dir.read("stary.csv"), QByteArray("stare"));
+}
 
 TEST(StringHelperTest, SplitAndJoin)
 {

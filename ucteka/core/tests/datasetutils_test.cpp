@@ -123,6 +123,21 @@ TEST(SystemUtils, FileListsAndNames)
     EXPECT_EQ(AddPathDelimiter("/a/"), "/a/");
 }
 
+TEST(SystemUtils, ANameThatIsNotUtf8StopsTheListingNamingTheFolder)
+{
+    testsupport::TempFolder dir;
+    dir.write("a.txt", "x");
+    dir.writeRaw("ko\xE8ka.txt", "x");   // "kočka" in Latin-2
+    QStringList list;
+    try {
+        ListFiles(dir.path(), QDir::Files, {"*.txt"}, list);
+        ADD_FAILURE() << "listed " << list.join(", ").toStdString();
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(dir.path()))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("ko\\xe8ka.txt")) << e.message().toStdString();
+    }
+}
+
 TEST(SystemUtils, RaiseUnexpectedAbortsSilentlyAfterItsMessage)
 {
     testsupport::ScriptedDialogs dialogs;

@@ -3,6 +3,8 @@
 #include "ucteka/core/programpaths.h"
 #include "tests/support/tempfolder.h"
 
+#include "db/dberror.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -154,6 +156,12 @@ TEST(DocStore, MoveDocStoreCopiesTheAttachmentsFolder)
     QFile copy(QDir(to).filePath(QStringLiteral("Prilohy/FV/a.pdf")));
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), QByteArray("pdf"));
+
+    // An attachment whose name is not UTF-8 stops the copy before it begins.
+    tmp.writeRaw(QFile::encodeName(QDir(tmp.path()).relativeFilePath(from)) + "/Prilohy/FV/\xE8.pdf", "pdf");
+    QDir(QDir(to).filePath(QStringLiteral("Prilohy"))).removeRecursively();
+    EXPECT_THROW(store.MoveDocStore(3, 4), db::DbError);
+    EXPECT_FALSE(QDir(QDir(to).filePath(QStringLiteral("Prilohy/FV"))).exists());
 }
 
 #include "ucteka/core/fsdocprovider.h"

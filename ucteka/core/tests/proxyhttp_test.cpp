@@ -8,13 +8,27 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QElapsedTimer>
 
 using namespace core;
 
 namespace {
 
+ProxyConfig config(int type, const QString& address, int port)
+{
+    ProxyConfig cfg;
+    cfg.cfgProxyType = type;
+    cfg.cfgProxyAddress = address;
+    cfg.cfgProxyPort = port;
+    return cfg;
+}
+
 // Sets the firm's proxy settings and the system's answer for one test.
 struct ProxyScope {
+    ProxyScope(int type, const QString& address, int port, SystemProxyAnswer sys = {})
+        : ProxyScope(config(type, address, port), sys)
+    {
+    }
     ProxyScope(ProxyConfig cfg, SystemProxyAnswer sys = {})
     {
         SetProxyConfigSource([cfg] { return cfg; });
@@ -49,14 +63,14 @@ TEST(Proxy, ReadSystemProxyPicksTheProtocolEntry)
         {"HTTP=c:1 d:2", "http", "c", "1"},
     };
     for (const Case& c : cases) {
-        ProxyScope scope({1, {}, 0}, named(c.list, QStringLiteral("localhost *.firma.sk")));
+        ProxyScope scope(1, {}, 0, named(c.list, QStringLiteral("localhost *.firma.sk")));
         TProxySetting s;
         ReadSystemProxy(c.protocol, s);
         EXPECT_EQ(s.Host, c.host) << c.list.toStdString() << " / " << c.protocol.toStdString();
         EXPECT_EQ(s.Port, c.port) << c.list.toStdString() << " / " << c.protocol.toStdString();
         EXPECT_EQ(s.Bypass, QStringLiteral("localhost,*.firma.sk"));
     }
-    ProxyScope none({1, {}, 0}, SystemProxyAnswer{true, false, {}, {}});
+    ProxyScope none(1, {}, 0, SystemProxyAnswer{true, false, {}, {}});
     TProxySetting s{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")};
     ReadSystemProxy(QStringLiteral("http"), s);
     EXPECT_TRUE(s.Host.isEmpty() && s.Port.isEmpty() && s.Bypass.isEmpty());
@@ -68,7 +82,7 @@ TEST(Proxy, GetProxyInfoAndHostPortBySetting)
     QString host;
     int port = 0;
     {
-        ProxyScope scope({0, QStringLiteral("ignored"), 9});
+        ProxyScope scope(0, QStringLiteral("ignored"), 9);
         EXPECT_TRUE(GetProxyInfo(info));
         EXPECT_FALSE(info.enabled);
         ProxyHostPort(host, port);
@@ -76,7 +90,7 @@ TEST(Proxy, GetProxyInfoAndHostPortBySetting)
         EXPECT_EQ(port, 80);
     }
     {
-        ProxyScope scope({2, QStringLiteral("HTTP://proxy.firma.sk"), 3128});
+        ProxyScope scope(2, QStringLiteral("HTTP://proxy.firma.sk"), 3128);
         EXPECT_TRUE(GetProxyInfo(info));
         EXPECT_TRUE(info.enabled);
         EXPECT_EQ(info.host, QStringLiteral("HTTP://proxy.firma.sk"));
@@ -86,7 +100,7 @@ TEST(Proxy, GetProxyInfoAndHostPortBySetting)
         EXPECT_EQ(port, 3128);
     }
     {
-        ProxyScope scope({1, {}, 0}, named(QStringLiteral("sys:8080")));
+        ProxyScope scope(1, {}, 0, named(QStringLiteral("sys:8080")));
         EXPECT_TRUE(GetProxyInfo(info));
         EXPECT_TRUE(info.enabled);
         EXPECT_EQ(info.host, QStringLiteral("sys"));
@@ -96,16 +110,16 @@ TEST(Proxy, GetProxyInfoAndHostPortBySetting)
         EXPECT_EQ(port, 8080);
     }
     {
-        ProxyScope scope({1, {}, 0}, named(QStringLiteral("sys")));   // no port
+        ProxyScope scope(1, {}, 0, named(QStringLiteral("sys")));   // no port
         EXPECT_FALSE(GetProxyInfo(info));
     }
     {
-        ProxyScope scope({1, {}, 0}, SystemProxyAnswer{false, false, {}, {}});
+        ProxyScope scope(1, {}, 0, SystemProxyAnswer{false, false, {}, {}});
         EXPECT_TRUE(GetProxyInfo(info));
         EXPECT_FALSE(info.enabled);
     }
     {
-        ProxyScope scope({5, {}, 0});
+        ProxyScope scope(5, {}, 0);
         EXPECT_FALSE(GetProxyInfo(info));
     }
     EXPECT_EQ(TextBefore(QStringLiteral("a:b:c"), QStringLiteral(":")), QStringLiteral("a"));
@@ -129,7 +143,7 @@ TEST(HttpGet, DownloadsFollowsRedirectsAndReportsErrors)
         }
         return resp;
     });
-    ProxyScope scope({0, {}, 0});
+    ProxyScope scope(0, {}, 0);
     QBuffer buf;
     buf.open(QIODevice::WriteOnly);
     QStringList states;
@@ -159,13 +173,123 @@ TEST(HttpGet, GoesThroughTheOwnProxy)
         resp.body = "via proxy";
         return resp;
     });
-    ProxyScope scope({2, QStringLiteral("127.0.0.1"), proxy.port()});
+    ProxyScope scope(2, QStringLiteral("127.0.0.1"), proxy.port());
     QBuffer buf;
     buf.open(QIODevice::WriteOnly);
     HttpGetToStream(QStringLiteral("http://kurzy.example.invalid/denny.txt"), &buf);
     EXPECT_EQ(buf.data(), QByteArray("via proxy"));
     ASSERT_EQ(proxy.requests().size(), 1u);
     EXPECT_EQ(proxy.requests()[0].target, "http://kurzy.example.invalid/denny.txt");
+}
+
+TEST(HttpGet, ProxyUserAndPasswordAreSent)
+{
+    testsupport::FakeHttpServer proxy([](const testsupport::FakeHttpRequest& r) {
+        testsupport::FakeHttpResponse resp;
+        const auto auth = r.headers.find("proxy-authorization");
+        if (auth == r.headers.end() || auth->second != "Basic " + QByteArray("jan:tajné").toBase64().toStdString()) {
+            resp.status = 407;
+            resp.reason = "Proxy Authentication Required";
+            resp.headers["Proxy-Authenticate"] = "Basic realm=\"firma\"";
+            return resp;
+        }
+        resp.body = "via proxy";
+        return resp;
+    });
+    ProxyConfig cfg = config(2, QStringLiteral("127.0.0.1"), proxy.port());
+    cfg.cfgProxyOverenie = true;
+    cfg.cfgProxyMeno = QStringLiteral("jan");
+    cfg.cfgProxyHeslo = QStringLiteral("tajné");
+    ProxyScope scope(cfg);
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    HttpGetToStream(QStringLiteral("http://kurzy.example.invalid/denny.txt"), &buf);
+    EXPECT_EQ(buf.data(), QByteArray("via proxy"));
+}
+
+// Short limits, so that each bad server is given up on within a second or two.
+TEST(HttpGet, LimitsEndDownloadsFromBadServers)
+{
+    ProxyScope scope(0, {}, 0);
+    HttpGetLimits lowSpeed;
+    lowSpeed.lowSpeedBytesPerSecond = 1000;
+    lowSpeed.lowSpeedSeconds = 1;
+    HttpGetLimits overall;
+    overall.timeoutMs = 700;
+    overall.lowSpeedSeconds = 0;
+    HttpGetLimits small;
+    small.maxBytes = 1 << 20;
+    testsupport::FakeHttpResponse silent, endless, declared;
+    silent.silent = true;
+    endless.endless = true;
+    declared.body = std::string((1 << 20) + 1, 'x');   // the length says it is too long
+    struct Case {
+        const char* name;
+        testsupport::FakeHttpResponse response;
+        HttpGetLimits limits;
+        QString message;
+    } cases[] = {
+        {"silent, low speed", silent, lowSpeed, QStringLiteral("neodpovedal včas")},
+        {"silent, overall", silent, overall, QStringLiteral("neodpovedal včas")},
+        {"endless body", endless, small, QStringLiteral("väčšia ako 1048576 bajtov")},
+        {"declared too long", declared, small, QStringLiteral("väčšia ako 1048576 bajtov")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::FakeHttpServer server([&](const testsupport::FakeHttpRequest&) { return c.response; });
+        QBuffer buf;
+        buf.open(QIODevice::WriteOnly);
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            HttpGetToStream(QString::fromStdString(server.url("/subor")), &buf, {}, c.limits);
+            ADD_FAILURE() << "no error";
+        } catch (const EHttpError& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(c.message)) << e.what();
+        }
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_LE(buf.size(), c.limits.maxBytes);
+    }
+}
+
+TEST(HttpGet, AnHttpsDownloadIsNotRedirectedToHttp)
+{
+    testsupport::FakeHttpServer plain([](const testsupport::FakeHttpRequest&) {
+        testsupport::FakeHttpResponse resp;
+        resp.body = "in the clear";
+        return resp;
+    });
+    testsupport::FakeHttpServer secure([&](const testsupport::FakeHttpRequest& r) {
+        testsupport::FakeHttpResponse resp;
+        if (r.target == "/data") {
+            resp.body = "EUR|1\n";
+            return resp;
+        }
+        resp.status = 302;
+        resp.reason = "Found";
+        resp.headers["Location"] = r.target == "/down" ? plain.url("/data") : "/data";
+        return resp;
+    }, testsupport::FakeHttpServer::Scheme::Https);
+    ProxyScope scope(0, {}, 0);
+    HttpGetLimits trust;
+    trust.caFile = QString::fromStdString(testsupport::FakeHttpServer::caFile());
+
+    // https to https is followed, so the refusal below is the redirect's, not the TLS set-up's.
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    HttpGetToStream(QString::fromStdString(secure.url("/same")), &buf, {}, trust);
+    EXPECT_EQ(buf.data(), QByteArray("EUR|1\n"));
+
+    QBuffer down;
+    down.open(QIODevice::WriteOnly);
+    try {
+        HttpGetToStream(QString::fromStdString(secure.url("/down")), &down, {}, trust);
+        ADD_FAILURE() << "followed the downgrade";
+    } catch (const EHttpError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("nezabezpečené"))) << e.what();
+    }
+    EXPECT_TRUE(plain.requests().empty());
+    EXPECT_TRUE(down.data().isEmpty());
 }
 
 TEST(FileVersion, NumbersAndComparison)

@@ -101,6 +101,33 @@ TEST(XmlDom, MalformedInputRaises)
     EXPECT_THROW(CoDOMDoc::LoadFromBytes("<a><b></a>"), XmlError);
 }
 
+TEST(XmlDom, DocumentsWithEntitiesAreRefusedBeforeAnyExpansion)
+{
+    // 10 KB referenced 100 000 times would be a gigabyte once expanded.
+    QByteArray bomb = "<!DOCTYPE a [<!ENTITY x \"" + QByteArray(10240, 'x') + "\">]><a>";
+    for (int i = 0; i < 100000; ++i)
+        bomb += "&x;";
+    bomb += "</a>";
+    const QByteArray refused[] = {
+        bomb,
+        "<!DOCTYPE a [<!ENTITY % p \"<!ELEMENT a ANY>\"> %p;]><a/>",
+        "<!DOCTYPE a SYSTEM \"a.dtd\"><a>&x;</a>",        // undeclared: could only be copied unresolved
+        "<!DOCTYPE a SYSTEM \"a.dtd\"><a b=\"&x;\"/>",
+    };
+    for (const QByteArray& text : refused) {
+        SCOPED_TRACE(text.left(60).toStdString());
+        try {
+            CoDOMDoc::LoadFromBytes(text);
+            ADD_FAILURE() << "accepted";
+        } catch (const XmlError& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("entit"))) << e.what();
+        }
+    }
+    // A document type without entities, the predefined entities and character references stay.
+    XmlDocument doc = CoDOMDoc::LoadFromText(QStringLiteral("<!DOCTYPE a><a>&amp;&#268;&lt;</a>"));
+    EXPECT_EQ(XmlNodeText(xmlDocGetRootElement(doc.get())), QStringLiteral("&Č<"));
+}
+
 TEST(XmlDom, ReindentKeepsWindows1250AndLeavesABadFileAlone)
 {
     testsupport::TempFolder tmp;

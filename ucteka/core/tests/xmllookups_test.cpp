@@ -6,6 +6,7 @@
 
 #include "db/dberror.h"
 
+#include <QFileInfo>
 #include <libxml/parser.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -114,6 +115,27 @@ TEST(XmlCopy, AppendAndCopyWholeSubtreesThenSaveAsLatin2)
     EXPECT_TRUE(bytes.contains("\xAE")) << "Ž in Latin-2";
     EXPECT_TRUE(saved.contains(QStringLiteral("\n  <b x=\"ľ\">Žltý kôň &#8364;</b>\n")));   // indented, € kept
     EXPECT_THROW(SaveXmlAsLatin2(QStringLiteral("<a>"), dir.file(QStringLiteral("bad.xml")), saved), std::runtime_error);
+}
+
+TEST(XmlCopy, NoEntityReferenceIsWrittenWithoutItsDeclaration)
+{
+    testsupport::TempFolder dir;
+    QString saved;
+    const QString withEntity = QStringLiteral("<!DOCTYPE a [<!ENTITY x \"y\">]><a>&x;</a>");
+    EXPECT_THROW(SaveXmlAsLatin2(withEntity, dir.file(QStringLiteral("e.xml")), saved), std::runtime_error);
+    EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("e.xml"))));
+
+    // A copied reference becomes its text, since the copy carries no declarations.
+    const Doc source = parse("<!DOCTYPE a [<!ENTITY x \"y &amp; z\">]><a>[&x;]</a>");
+    Doc target(xmlNewDoc(BAD_CAST "1.0"));
+    CopyXmlChildren(reinterpret_cast<xmlNode*>(source.get()), reinterpret_cast<xmlNode*>(target.get()));
+    xmlChar* out = nullptr;
+    int size = 0;
+    xmlDocDumpMemory(target.get(), &out, &size);
+    const QByteArray text(reinterpret_cast<const char*>(out), size);
+    xmlFree(out);
+    EXPECT_TRUE(text.contains("<a>[y &amp; z]</a>")) << text.toStdString();
+    EXPECT_TRUE(parse(text.constData()));   // parses again
 }
 
 }  // namespace

@@ -499,6 +499,18 @@ TEST(FirmDataCopyTest, LeavesRunMarkersAndTheOtherModesTables)
     data::FirmDataCopy(&catalog, data::FirmDataCopy::Mode::SingleEntry).copy(dir.file("from"), dir.file("to"));
     QStringList copied = QDir(dir.file("to")).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(copied, (QStringList{"FakVy.dbf", "PenDe.DBF"}));
+
+    // A file the listing cannot name stops the copy before anything is copied, with the folder.
+    dir.writeRaw("from/Pr\xEDloha.txt", "x");
+    QDir(dir.file("to")).removeRecursively();
+    QDir(dir.path()).mkpath("to");
+    try {
+        data::FirmDataCopy(&catalog, data::FirmDataCopy::Mode::SingleEntry).copy(dir.file("from"), dir.file("to"));
+        ADD_FAILURE() << "copied";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(dir.file("from")))) << e.message().toStdString();
+    }
+    EXPECT_TRUE(QDir(dir.file("to")).isEmpty());
 }
 
 TEST(FirmVatRegistrationsTest, RowRules)
