@@ -423,13 +423,16 @@ bool LayoutEngine::variable(const QString& rawName, QVariant& value)
             value = QVariant();
         } else {
             // Values are expressions; a variable naming itself is an error, not a hang.
-            variableValues_.insert(name, QVariant());
+            if (evaluating_.contains(name))
+                throw ReportError(QStringLiteral("Premenná %1 odkazuje sama na seba").arg(rawName));
+            evaluating_.insert(name);
             try {
                 value = Expression::parse(text).evaluate(ctx_);
             } catch (const ReportError& e) {
-                variableValues_.remove(name);
-                throw ReportError(QStringLiteral("Premenná %1: %2").arg(rawName, e.message()));
+                evaluating_.remove(name);
+                throw ReportError(e.message().startsWith(QStringLiteral("Premenná")) ? e.message() : QStringLiteral("Premenná %1: %2").arg(rawName, e.message()));
             }
+            evaluating_.remove(name);
         }
         variableValues_.insert(name, value);
         return true;

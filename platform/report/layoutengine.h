@@ -13,6 +13,7 @@
 #include "textmeasure.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -71,7 +72,7 @@ private:
     std::vector<ReportPage> work_;               // the run's copy; scripts change its objects
     QHash<QString, ReportObject*> objectsByName_;
     QHash<QString, QVariant> variableValues_;    // evaluated report variables
-    QHash<QString, Expression> variableExpressions_;
+    QSet<QString> evaluating_;                   // variables being evaluated, to catch cycles
     std::map<const ReportObject*, std::pair<QString, TextTemplate>> compiled_;
     std::vector<QVariant> groupKeys_;
 

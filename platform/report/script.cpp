@@ -68,6 +68,9 @@ public:
                 const qsizetype b = i_;
                 while (i_ < s_.size() && (s_[i_].isLetterOrNumber() || s_[i_] == QLatin1Char('_')))
                     ++i_;
+                // The system variables Page# and Line# carry the mark in their names.
+                if (i_ < s_.size() && s_[i_] == QLatin1Char('#') && (i_ + 1 >= s_.size() || !s_[i_ + 1].isDigit()))
+                    ++i_;
                 t.kind = Tok::Ident;
                 t.text = s_.mid(b, i_ - b);
             } else if (c == QLatin1Char('<') && operandExpected(out) && lexAngle(t)) {
