@@ -113,7 +113,7 @@ void LayoutEngine::layoutPage(const ReportPage& page)
     newPage();
     if (const Band* title = page.band(BandKind::ReportTitle)) {
         std::vector<Primitive> items;
-        const double h = placeBand(*title, y_, items);
+        const double h = placeBand(*title, top_, items);
         // The title goes above the page header of the first page.
         auto& page0 = model_.pages.back().items;
         for (Primitive& p : page0)

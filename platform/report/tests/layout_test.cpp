@@ -127,20 +127,26 @@ TEST_F(LayoutTest, GroupsAndDetailsPrintInDataOrder)
 
 TEST_F(LayoutTest, BreaksPagesAndRepeatsHeaderAndFooter)
 {
-    // 80 mm paper with 10 mm margins leaves 226.8 px; 20 header + 20 footer leave room for 9 rows of 20.
+    // 80 mm paper with 10 mm margins leaves 226.8 px; 20 header + 20 footer leave room for 9 rows
+    // of 20, and the title on the first page takes one of them.
     for (int i = 0; i < 17; ++i)
         adresy.appendRecord({"Žilina", QString("Firma %1").arg(i), "9", 1.0});
     const Report r = fr3(
+        "<ReportTitle Height=\"20\"><Memo Width=\"200\" Height=\"20\">Titul</Memo></ReportTitle>\n"
         "<PageHeader Height=\"20\"><Memo Width=\"200\" Height=\"20\">Hlavička</Memo></PageHeader>\n"
         "<MasterData Dataset=\"Adresy\" Height=\"20\"><Memo Width=\"200\" Height=\"20\">[Line#]</Memo></MasterData>\n"
         "<PageFooter Height=\"20\"><Memo Width=\"200\" Height=\"20\">Strana [Page#]</Memo></PageFooter>\n");
     const PageModel m = run(r);
     ASSERT_EQ(m.pageCount(), 3);
     const QStringList t = texts(m);
-    EXPECT_EQ(t.mid(0, 3), QStringList({"Hlavička", "1", "2"}));
-    EXPECT_EQ(t.mid(9, 4), QStringList({"9", "Strana 1", "Hlavička", "10"}));
+    EXPECT_EQ(t.mid(0, 4), QStringList({"Titul", "Hlavička", "1", "2"}));
+    EXPECT_EQ(t.mid(9, 4), QStringList({"8", "Strana 1", "Hlavička", "9"}));
     EXPECT_EQ(t.last(), "Strana 3");
     EXPECT_EQ(t.count("Hlavička"), 3);
+    EXPECT_EQ(t.count("Titul"), 1);
+    const auto& page1 = m.pages[0].items;
+    EXPECT_LT(page1[0].rect.top(), page1[1].rect.top());     // the title stands above the header
+    EXPECT_DOUBLE_EQ(page1[2].rect.top(), page1[1].rect.bottom());
 
     // The preview takes the first page as soon as it is done and may stop there.
     int seen = 0;
