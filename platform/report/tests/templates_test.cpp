@@ -1,4 +1,6 @@
 #include "report/fr3reader.h"
+#include "report/fr3writer.h"
+#include "report/script.h"
 #include "report/reporterror.h"
 #include "report/zurreader.h"
 
@@ -227,4 +229,26 @@ TEST(TemplateReaders, SurviveDamagedInput)
         } catch (const ReportError&) {
         }
     }
+}
+
+// What the writer stores reads back the same, and the root line keeps what the outputs
+// window's title scan looks for.
+TEST(Fr3Writer, RoundTripsAndKeepsTheRootLine)
+{
+    Report r = Fr3Reader::read(fr3Sample, "ad01_001.fr3");
+    r.name = "Zoznam \"adries\" – Košice";
+    r.variables.deleteCategory("zostavy");
+    r.variables.add("filtra zostavy", "Filter", quotedLiteral("a & b"));
+    const QByteArray written = Fr3Writer::write(r);
+    const QList<QByteArray> lines = written.split('\n');
+    EXPECT_EQ(lines[0], "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>");
+    EXPECT_TRUE(lines[1].startsWith("<TfrxReport Version=\"1\" ReportOptions.Name=\"Zoznam &quot;adries&quot; – Košice\" ReportOptions.LastChange=\""))
+        << lines[1].toStdString();
+    const Report back = Fr3Reader::read(written, "ad01_001.fr3");
+    EXPECT_EQ(back.name, r.name);
+    EXPECT_EQ(back.variables.count(), 5);
+    EXPECT_EQ(back.variables.categoryOf("Filter"), "filtra zostavy");
+    EXPECT_EQ(back.variables.value("Filter"), "'a & b'");
+    EXPECT_EQ(back.script, r.script);
+    EXPECT_EQ(Fr3Writer::write(back), written);
 }
