@@ -68,6 +68,10 @@ void LayoutEngine::fail(const QString& message, int line) const
 PageModel LayoutEngine::run()
 {
     model_ = PageModel();
+    compiled_.clear();
+    variableValues_.clear();
+    stopped_ = false;
+    lineNumber_ = 0;
     work_ = report_.pages;
     objectsByName_.clear();
     for (ReportPage& p : work_)

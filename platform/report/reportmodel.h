@@ -109,6 +109,7 @@ struct Report {
     std::vector<ReportPage> pages;
     VariableList variables;
     QString script;              // procedures called by the objects' and bands' events
+    QString htmlText;            // HTML templates: the text with [expressions], written out as it stands
     // Line syntax only: group and function lines as written, kept for the outputs window's readers.
     std::vector<GroupLine> groups;
     std::vector<FunctionLine> functions;

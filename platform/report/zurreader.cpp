@@ -257,7 +257,7 @@ Report ZurReader::read(const QByteArray& data, const QString& templateName)
     const QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.first().contains(QLatin1String("<HTML>"), Qt::CaseInsensitive)) {
         r.kind = TemplateKind::Html;
-        r.script = text;   // an HTML template is text with [expressions], written out as it stands
+        r.htmlText = text;
         return r;
     }
     LineReader reader(r, templateName);

@@ -162,7 +162,9 @@ TEST(ZurReader, ReadsTheLineKinds)
     // The editor's Windows-1250 files read the same.
     QByteArray cp1250 = QByteArray("I,0,\"Kniha fakt\xFAr\"\n");
     EXPECT_EQ(ZurReader::read(cp1250, "fv01_111.zur").name, "Kniha faktúr");
-    EXPECT_EQ(ZurReader::read("<HTML><body>[<P1>]</body>\n", "fv02_111.zur").kind, TemplateKind::Html);
+    const Report html = ZurReader::read("<HTML><body>[<P1>]</body>\n", "fv02_111.zur");
+    EXPECT_EQ(html.kind, TemplateKind::Html);
+    EXPECT_EQ(html.htmlText, "<HTML><body>[<P1>]</body>\n");
 }
 
 TEST(ZurReader, SplitsCommaTexts)
