@@ -80,8 +80,10 @@ protected:
         return out;
     }
 
-    db::MemDataset adresy, kontakty;
+    // The detail goes before its master's source: it unlinks itself from it when destroyed.
+    db::MemDataset adresy;
     db::DataSource adresySource{&adresy};
+    db::MemDataset kontakty;
     FunctionRegistry functions = FunctionRegistry::withBuiltins();
 };
 
