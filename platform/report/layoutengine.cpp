@@ -15,6 +15,7 @@ namespace {
 
 constexpr double GapX = 2;   // inner margins of a memo, as the designer draws them
 constexpr double GapY = 1;
+constexpr int ZurMaxDetails = 4;
 
 QVariant toVariant(const db::Value& v)
 {
@@ -125,7 +126,6 @@ void LayoutEngine::layoutPage(const ReportPage& page)
         page0.insert(page0.begin(), items.begin(), items.end());
         y_ += h;
     }
-    groupKeys_.clear();
     dataBand(page, 0);
     if (!stopped_)
         if (const Band* summary = page.band(BandKind::Summary))
@@ -172,7 +172,7 @@ void LayoutEngine::emitBand(const Band& band)
     firstOnPage_ = false;
 }
 
-void LayoutEngine::dataBand(const ReportPage& page, int level)
+void LayoutEngine::dataBand(const ReportPage& page, int level, bool descend)
 {
     const Band* band = level == 0 ? page.band(BandKind::MasterData) : page.band(BandKind::DetailData, level);
     if (!band || stopped_)
@@ -233,7 +233,12 @@ void LayoutEngine::dataBand(const ReportPage& page, int level)
         }
         lineNumber_ = ++line;
         emitBand(*band);
-        dataBand(page, level + 1);
+        if (descend && level == 0 && !report_.nestedDetails) {
+            for (int detail = 1; detail <= ZurMaxDetails; ++detail)
+                dataBand(page, detail, false);
+        } else if (descend) {
+            dataBand(page, level + 1);
+        }
         lineNumber_ = line;
         if (!anyFooter) {
             ds->next();

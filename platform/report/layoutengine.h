@@ -48,7 +48,7 @@ private:
     bool setProperty(const QStringList& path, const QVariant& value) override;
 
     void layoutPage(const ReportPage& page);
-    void dataBand(const ReportPage& page, int level);
+    void dataBand(const ReportPage& page, int level, bool descend = true);
     void emitBand(const Band& band);
     double placeBand(const Band& band, double y, std::vector<Primitive>& out);
     void placeObject(const ReportObject& o, double x, double y, double& bottom, std::vector<Primitive>& out);
@@ -74,7 +74,6 @@ private:
     QHash<QString, QVariant> variableValues_;    // evaluated report variables
     QSet<QString> evaluating_;                   // variables being evaluated, to catch cycles
     std::map<const ReportObject*, std::pair<QString, TextTemplate>> compiled_;
-    std::vector<QVariant> groupKeys_;
 
     PageModel model_;
     const ReportPage* page_ = nullptr;

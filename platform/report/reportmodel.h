@@ -109,6 +109,9 @@ struct Report {
     std::vector<ReportPage> pages;
     VariableList variables;
     QString script;              // procedures called by the objects' and bands' events
+    // Designer templates nest their detail bands (a detail under the master, a sub-detail under
+    // the detail); the line syntax's four detail bands each run in turn under the master.
+    bool nestedDetails = true;
     QString htmlText;            // HTML templates: the text with [expressions], written out as it stands
     // Line syntax only: group and function lines as written, kept for the outputs window's readers.
     std::vector<GroupLine> groups;

@@ -253,6 +253,7 @@ Report ZurReader::read(const QByteArray& data, const QString& templateName)
     r.fileName = templateName;
     r.kind = templateName.endsWith(QLatin1String(".ptv"), Qt::CaseInsensitive) ? TemplateKind::Ptv : TemplateKind::Zur;
     r.pages.emplace_back();
+    r.nestedDetails = false;
     const QString text = decodeTemplate(data);
     const QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.first().contains(QLatin1String("<HTML>"), Qt::CaseInsensitive)) {

@@ -260,6 +260,19 @@ TEST_F(LayoutTest, LineTemplateRunsOverItsDatasets)
     EXPECT_EQ(m.dump(), expected) << m.dump().toStdString();
 }
 
+// The line syntax's detail bands run one after another under each master row.
+TEST_F(LayoutTest, LineTemplateDetailsRunInTurn)
+{
+    const Report r = ZurReader::read(
+        "I,3,0,\"TlacT\"\nI,3,1,\"Kontakty\"\nI,3,2,\"Kontakty\"\n"
+        "D,1,0,0,0,150,16,Arial,9,0,0,0,0,238,\"[TlacT.\"\"ICO\"\"]\"\n"
+        "D,1,1,20,0,150,14,Arial,8,0,0,0,0,238,\"1 [Kontakty.\"\"MENO\"\"]\"\n"
+        "D,1,2,20,0,150,14,Arial,8,0,0,0,0,238,\"2 [Kontakty.\"\"MENO\"\"]\"\n",
+        "ad01_111.zur");
+    EXPECT_EQ(texts(run(r)), QStringList({"111", "1 Ján Novák", "1 Eva Malá", "2 Ján Novák", "2 Eva Malá", "222", "333",
+                                          "1 Peter Veľký", "2 Peter Veľký"}));
+}
+
 TEST_F(LayoutTest, RendererPaintsThePageModel)
 {
     const Report r = fr3(
