@@ -258,6 +258,15 @@ public:
     // Pascal precedence: relations lowest, then + - or xor, then * / div mod and, then unary.
     NodePtr expression()
     {
+        // Nesting is bounded so a damaged template cannot exhaust the stack.
+        if (++depth_ > MaxDepth)
+            throw ReportError(QStringLiteral("Výraz je príliš vnorený"), {}, cur().line);
+        NodePtr l = expressionBody();
+        --depth_;
+        return l;
+    }
+    NodePtr expressionBody()
+    {
         NodePtr l = simple();
         while (cur().kind == Tok::Op && QStringList({"=", "<>", "<", ">", "<=", ">="}).contains(cur().text)) {
             const Token op = toks_[pos_++];
@@ -302,7 +311,11 @@ public:
         const Token t = cur();
         if (isWord("not") || isOp("-") || isOp("+")) {
             ++pos_;
-            return make(NodeKind::Unary, t.line, t.text.toLower(), {factor()});
+            if (++depth_ > MaxDepth)
+                throw ReportError(QStringLiteral("Výraz je príliš vnorený"), {}, t.line);
+            NodePtr operand = factor();
+            --depth_;
+            return make(NodeKind::Unary, t.line, t.text.toLower(), {operand});
         }
         if (t.kind == Tok::Number || t.kind == Tok::String) {
             ++pos_;
@@ -376,6 +389,14 @@ public:
     NodePtr statement()
     {
         const int line = cur().line;
+        if (++depth_ > MaxDepth)
+            throw ReportError(QStringLiteral("Príkazy sú príliš vnorené"), {}, line);
+        NodePtr s = statementBody(line);
+        --depth_;
+        return s;
+    }
+    NodePtr statementBody(int line)
+    {
         if (isWord("begin")) {
             ++pos_;
             std::vector<NodePtr> list;
@@ -471,8 +492,10 @@ public:
     }
 
 private:
+    static constexpr int MaxDepth = 200;
     std::vector<Token> toks_;
     size_t pos_ = 0;
+    int depth_ = 0;
 };
 
 bool isNumeric(const QVariant& v)

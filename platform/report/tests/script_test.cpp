@@ -114,6 +114,16 @@ TEST(Script, ErrorsAreSlovakAndNameTheLine)
         {"'a' * 2", "Operátor „*“ potrebuje čísla", 1},
         {"1 ? 2", "Neočakávaný znak „?“", 1},
     };
+    // Deep nesting from a damaged template is refused before it can exhaust the stack.
+    for (const QString& deep : {QString(100000, '(') + "1", QString(100000, '-') + "1"}) {
+        try {
+            f.eval(deep);
+            ADD_FAILURE();
+        } catch (const ReportError& e) {
+            EXPECT_EQ(e.message(), "Výraz je príliš vnorený");
+        }
+    }
+    EXPECT_THROW(Script::parse("begin " + QString(100000, ' ').replace(" ", "if 1 = 1 then ") + "x := 1 end."), ReportError);
     for (const auto& c : cases) {
         try {
             f.eval(QString::fromUtf8(c.text));
