@@ -213,7 +213,8 @@ void TEdFirmyForm::FormShow()
         if (fields.DatumUctOD.isValid())
             data::FirmEditRules::nextPeriod(fields.DatumUctOD, fields.DatumUctDO);
     } else if (fields.Rezim == 2) {
-        firmy_[QStringLiteral("NAZOV")].setAsString(QStringLiteral("kópia -") + QStringLiteral(" ") + fields.pov_Nazov);
+        db::Field& nazov = firmy_[QStringLiteral("NAZOV")];
+        nazov.setAsString(data::FirmEditRules::copyName(fields.pov_Nazov, nazov.size()));
     }
     if (fields.Rezim >= 2) {
         if (fields.pov_Rok < 1990)
