@@ -224,6 +224,19 @@ void TMainForm::wireFirmOpening()
     };
 }
 
+void TMainForm::shareShortcut(const QString& owner, const QString& alsoShownOn, const QKeySequence& key)
+{
+    QAction* o = action(owner);
+    QAction* shown = action(alsoShownOn);
+    if (o)
+        o->setShortcut(key);
+    if (!shown)
+        return;
+    // A menu shows the text after a tab as the item's key.
+    const QString caption = shown->text().section(QLatin1Char('\t'), 0, 0);
+    shown->setText(key.isEmpty() ? caption : caption + QLatin1Char('\t') + key.toString(QKeySequence::NativeText));
+}
+
 QAction* TMainForm::addAction(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key,
                               std::function<void()> handler)
 {
@@ -250,8 +263,7 @@ void TMainForm::buildMenus()
     auto opener = [this](TTypAgendy a) { return [this, a] { openAgenda(a); }; };
 
     QMenu* program = newMenu(QStringLiteral("ProgramMenu"), u8("&Program"));
-    addAction(program, QStringLiteral("VyberFirmuMI"), u8("&Voľba a definícia firiem"), QKeySequence(Qt::CTRL | Qt::Key_F),
-              [this] { VyberFirmuMIClick(); });
+    addAction(program, QStringLiteral("VyberFirmuMI"), u8("&Voľba a definícia firiem"), {}, [this] { VyberFirmuMIClick(); });
     addAction(program, QStringLiteral("NastavenieProgMI"), u8("&Nastavenie"), {},
               [this] { openSettings(shellContext().developerMode() ? QString() : QStringLiteral("pProgram"), QString()); });
     addAction(program, QStringLiteral("ZmenaUzivMI"), u8("Prihlásiť sa ako iný &užívateľ"), {},
@@ -392,6 +404,8 @@ void TMainForm::buildMenus()
     // The exchange-folder adapters and their actions; hidden until an adapter exists.
     QMenu* adapters = newMenu(QStringLiteral("mmiRozhrania"), u8("Rozhrania"));
     adapters->menuAction()->setVisible(false);
+    // The firm choice is on the Program and the Settings menu, with one key.
+    shareShortcut(QStringLiteral("VyberFirmuMI"), QStringLiteral("FirmyNastMI"), QKeySequence(Qt::CTRL | Qt::Key_F));
 }
 
 void TMainForm::buildAgendaBar()
@@ -563,8 +577,9 @@ void TMainForm::EnableDisableNastPravUziv()
             continue;
         a->setVisible(rights);
         a->setEnabled(rights && StavOkien() <= 0);
-        a->setShortcut(rights && StavOkien() <= 0 ? QKeySequence(Qt::CTRL | Qt::Key_U) : QKeySequence());
     }
+    shareShortcut(QStringLiteral("NastUzivPrav2MI"), QStringLiteral("NastUzivPrav1MI"),
+                  rights && StavOkien() <= 0 ? QKeySequence(Qt::CTRL | Qt::Key_U) : QKeySequence());
     if (QAction* b = action(QStringLiteral("btnPrava")))
         b->setChecked(rights);
 }
@@ -575,8 +590,8 @@ void TMainForm::FormResize1()
     for (const char* name : {"UdrzbaOldMI", "TrendoMI", "Trendo0MI", "VyberFirmuMI", "FirmyNastMI", "ZmenaUzivMI"})
         if (QAction* a = action(QString::fromLatin1(name)))
             a->setEnabled(none);
-    action(QStringLiteral("VyberFirmuMI"))->setShortcut(none ? QKeySequence(Qt::CTRL | Qt::Key_F) : QKeySequence());
-    action(QStringLiteral("FirmyNastMI"))->setShortcut(none ? QKeySequence(Qt::CTRL | Qt::Key_F) : QKeySequence());
+    shareShortcut(QStringLiteral("VyberFirmuMI"), QStringLiteral("FirmyNastMI"),
+                  none ? QKeySequence(Qt::CTRL | Qt::Key_F) : QKeySequence());
     const bool noEditor = StavOkien() < 2;
     OutlookBar->setEnabled(noEditor);
     menu(QStringLiteral("AgendyMenu"))->setEnabled(noEditor);

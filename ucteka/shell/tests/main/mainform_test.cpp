@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMenuBar>
+#include <QSet>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -81,6 +83,42 @@ TEST_F(MainFormTest, AgendasAreSwitchedInTheWorkPanel)
     EXPECT_EQ(form->StavOkien(), 0);
     EXPECT_EQ(form->AktivnyForm(), agNO);
     EXPECT_TRUE(form->action("VyberFirmuMI")->isEnabled());
+}
+
+// Two actions of one window with one key make the key do nothing: every key of the main
+// window belongs to one action, with or without an agenda open and with the rights mode on,
+// and the top-level menus have different access letters.
+TEST_F(MainFormTest, EveryKeyOfTheWindowBelongsToOneAction)
+{
+    const auto checkKeys = [this](const char* state) {
+        SCOPED_TRACE(state);
+        QMap<QString, QStringList> owners;
+        for (QAction* a : form->findChildren<QAction*>())
+            for (const QKeySequence& k : a->shortcuts())
+                if (!k.isEmpty())
+                    owners[k.toString()] << a->objectName();
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+            EXPECT_EQ(it.value().size(), 1) << it.key().toStdString() << ": " << it.value().join(u' ').toStdString();
+        QSet<QChar> letters;
+        for (QAction* a : form->menuBar()->actions()) {
+            const qsizetype amp = a->text().indexOf(u'&');
+            if (a->isVisible() && amp >= 0 && amp + 1 < a->text().size())
+                EXPECT_FALSE(letters.contains(a->text().at(amp + 1).toLower())) << a->text().toStdString();
+            if (amp >= 0 && amp + 1 < a->text().size())
+                letters.insert(a->text().at(amp + 1).toLower());
+        }
+    };
+    checkKeys("no agenda");
+    EXPECT_EQ(form->action("VyberFirmuMI")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    EXPECT_TRUE(form->action("FirmyNastMI")->text().endsWith(QStringLiteral("\tCtrl+F")));
+    dm().cfg.setRightsInForce(true);
+    form->EnableDisableNastPravUziv();
+    checkKeys("rights mode");
+    EXPECT_EQ(form->action("NastUzivPrav2MI")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_U));
+    form->openAgenda(agFV);
+    checkKeys("agenda open");
+    EXPECT_FALSE(form->action("FirmyNastMI")->text().contains(u'\t'));
+    dm().cfg.setRightsInForce(false);
 }
 
 TEST_F(MainFormTest, ClosingRemembersTheOpenAgenda)
