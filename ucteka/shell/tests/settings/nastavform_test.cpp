@@ -18,7 +18,9 @@
 
 #include <QDateEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 
 #include <optional>
 
@@ -156,12 +158,40 @@ TEST_F(NastavFormTest, OpensVisitsEveryPageAndClosesWithOk)
         form.setActivePage(p->objectName());
         EXPECT_EQ(form.activePageName(), p->objectName());
         EXPECT_EQ(form.HelpContext, p->helpContext());
-        EXPECT_EQ(form.PageControl1->tabText(form.PageControl1->indexOf(p)), p->caption());
+        EXPECT_EQ(form.PageControl1->tabText(form.tabIndex(p)), p->caption());
     }
     form.OKBtn->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(host.menusRebuilt, 1);
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// Ctrl+Tab on any page goes round the shown pages only (the cash journal is
+// hidden in a double-entry firm), and the window with its buttons fits the screen, its
+// pages scrolling where the screen is smaller than they are.
+TEST_F(NastavFormTest, CtrlTabGoesRoundTheShownPagesAndTheWindowFitsTheScreen)
+{
+    shell::TNastavForm form;
+    form.show();
+    int shown = 0;
+    for (shell::SettingsPage* p : form.pages())
+        shown += form.pageVisible(p->objectName()) ? 1 : 0;
+    QStringList seen;
+    for (int i = 0; i < shown; ++i) {
+        const QString name = form.activePageName();
+        seen << name;
+        EXPECT_TRUE(form.pageVisible(name)) << name.toStdString();
+        QTest::keyClick(form.page(name), Qt::Key_Tab, Qt::ControlModifier);
+    }
+    EXPECT_FALSE(seen.contains(QStringLiteral("pPenDe")));
+    EXPECT_EQ(seen.first(), form.activePageName());   // round and back to "Program"
+
+    const QRect screen = form.screen()->availableGeometry();
+    EXPECT_LE(form.width(), screen.width());
+    EXPECT_LE(form.height(), screen.height());
+    EXPECT_TRUE(form.OKBtn->isVisible());
+    EXPECT_LE(form.OKBtn->mapTo(&form, QPoint(0, form.OKBtn->height())).y(), form.height());
+    form.StornoBtn->click();
 }
 
 TEST_F(NastavFormTest, SingleEntryFirmShowsTheCashJournal)
