@@ -33,6 +33,7 @@
 #include "ui/gxoutlookitems.h"
 #include "ui/iuserdialogs.h"
 #include "ui/keyrouter.h"
+#include "ui/screenfit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -110,6 +111,7 @@ void TMainForm::FormCreate()
     move(0, 0);
     resize(1024, 700);
     setMinimumSize(670, 582);
+    ui::fitToScreen(this);   // a screen smaller than the designed size (or a large scale)
 
     Titul = QStringLiteral("Zelk ") + QApplication::applicationDisplayName();
     setWindowTitle(Titul);
@@ -684,7 +686,12 @@ void TMainForm::storeUserFlag(const char* field, bool on)
 void TMainForm::NastavBounds()
 {
     data::TDM& dm = *m_.dm;
-    const QSize screen = this->screen() ? this->screen()->availableSize() : QSize(1920, 1080);
+    // The stored bounds are checked against the whole desktop (every screen's available area).
+    const QList<QRect> areas = ui::availableAreas();
+    QRect desktop;
+    for (const QRect& a : areas)
+        desktop |= a;
+    const QSize screen(desktop.right() + 1, desktop.bottom() + 1);
     MainWindowRules::Placement p;
     auto stored = [](const db::Table& t) {
         return MainWindowRules::Stored{t[QStringLiteral("LEFT")].asFloat(), t[QStringLiteral("TOP")].asFloat(),
@@ -696,15 +703,12 @@ void TMainForm::NastavBounds()
     } else if (m_.firms->Firmy.active() && m_.firms->locateFirm(dm.AktFirma)) {
         p = MainWindowRules::fromFirmList(stored(m_.firms->Firmy), screen);
     }
-    if (p.apply) {
-        if (p.maximised) {
-            showMaximized();
-        } else if (p.rect.width() > 0 && p.rect.height() > 0) {
-            setGeometry(MainWindowRules::pullIntoScreen(p.rect, screen));
-        }
-    } else if (!isMaximized()) {
-        setGeometry(MainWindowRules::pullIntoScreen(geometry(), screen));
-    }
+    if (p.apply && p.maximised)
+        showMaximized();
+    else if (p.apply && p.rect.width() > 0 && p.rect.height() > 0)
+        placeFrame(p.rect);
+    else if (!isMaximized())
+        placeFrame(frameGeometry());
     update();
     if (bSpustAgendu && dm.NastUziv.active() && !dm.NastUziv.isEmpty()
         && !dm.NastUziv[QStringLiteral("AGENDALAST")].isNull()) {
@@ -712,6 +716,14 @@ void TMainForm::NastavBounds()
         if (last != agNO)
             openAgenda(last);
     }
+}
+
+void TMainForm::placeFrame(const QRect& frame)
+{
+    // The frame onto a screen, the title bar below the screen's top; the window's own
+    // geometry is the frame less the window manager's decoration.
+    const QRect placed = ui::placeOnScreen(frame, ui::availableAreas());
+    setGeometry(placed.marginsRemoved(ui::frameMargins(this)));
 }
 
 // --- start-up ---------------------------------------------------------------------------------
@@ -735,8 +747,6 @@ void TMainForm::FormShow()
 void TMainForm::WMVyberFirmy()
 {
     update();
-    if (isMaximized())
-        move(-4, -4);
     try {
         m_.chooseFirm(true);
     } catch (...) {
@@ -1191,7 +1201,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
         switcher_.AktivnyForm = agNO;
     };
     h.maximised = [this] { return isMaximized(); };
-    h.geometry = [this] { return geometry(); };
+    h.geometry = [this] { return frameGeometry(); };
     h.backupAtExit = [this] {
         QVariantMap args{{QStringLiteral("automaticBackupAtExit"), true}};
         return FormRegistry::instance().hasModal(QStringLiteral("TUdrzbaForm"))
