@@ -739,7 +739,14 @@ void TMainForm::FormShow()
         Tnewsform::showNews(m_.paths.programFolder(), QStringLiteral("news.txt"), windowTitle(), this);
 
     m_.prepareSharedFolder();
-    m_.firms->UmiestniPriStarte(o.firm);
+    if (o.firm > 0 && !m_.firms->locateFirm(o.firm)) {
+        // A firm number that names no firm: the list is shown to choose one.
+        StartupOptions::reportProblems({QStringLiteral("Firma číslo %1 neexistuje.").arg(o.firm)}, m_.dm->dialogs());
+        m_.opening->firOption = 0;
+        m_.firms->UmiestniPriStarte(0);
+    } else {
+        m_.firms->UmiestniPriStarte(o.firm);
+    }
     AktualizujMainStatusBar();
     QMetaObject::invokeMethod(this, [this] { WMVyberFirmy(); }, Qt::QueuedConnection);
 }

@@ -1,6 +1,7 @@
 #include "../shellfixture.h"
 
 #include "ucteka/data/dm.h"
+#include "ucteka/data/firmopening.h"
 #include "ucteka/shell/formregistry.h"
 #include "ucteka/shell/forms/childform.h"
 #include "ucteka/shell/mainform.h"
@@ -119,6 +120,16 @@ TEST_F(MainFormTest, EveryKeyOfTheWindowBelongsToOneAction)
     checkKeys("agenda open");
     EXPECT_FALSE(form->action("FirmyNastMI")->text().contains(u'\t'));
     dm().cfg.setRightsInForce(false);
+}
+
+// A firm number of the command line that names no firm is reported and the list is shown.
+TEST_F(MainFormTest, StartOnAFirmThatDoesNotExistShowsTheList)
+{
+    ctx().options.firm = 999;
+    dialogs.expectMessage(MsgDlgType::Warning, QStringLiteral("Firma číslo 999 neexistuje."), ModalResult::OK);
+    form->FormShow();
+    EXPECT_EQ(modules().opening->firOption, 0);
+    ctx().options.firm = -1;
 }
 
 TEST_F(MainFormTest, ClosingRemembersTheOpenAgenda)
