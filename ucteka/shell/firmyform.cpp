@@ -180,8 +180,9 @@ void TFirmyForm::done(int r)
     QDialog::done(r);
 }
 
-void TFirmyForm::setFirmOperationsEnabled(bool on)
+void TFirmyForm::setFirmOperationsForStart(bool atStart)
 {
+    const bool on = !atStart || developerMode();
     for (QPushButton* b : {PridatBtn, SkopirovatBtn, ZmazatBtn, FunkcieBtn})
         b->setEnabled(on);
 }

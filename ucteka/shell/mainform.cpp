@@ -197,7 +197,7 @@ void TMainForm::wireFirmOpening()
         fh.rebuildMenus = [this] { AktualizujMainMenuAPanelAgiend(); };
         fh.country = shellContext().options.country;
         TFirmyForm form(*m_.firms, m_.paths, m_.dm->dialogs(), fh, this);
-        form.setFirmOperationsEnabled(m_.dm->AktFirma > 0);
+        form.setFirmOperationsForStart(m_.dm->AktFirma <= 0);
         return form.exec() == QDialog::Accepted;
     };
     h.hideSplash = [this] {

@@ -174,6 +174,23 @@ TEST_F(FirmWindowsTest, CopyOfAFirmWithALongNameCarriesItsData)
     EXPECT_EQ(dialogs.pending(), 0);
 }
 
+// At program start the firm operations wait for an open firm; in developer mode they work.
+TEST_F(FirmWindowsTest, FirmOperationsAtStart)
+{
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "developer mode" : "normal");
+        shell::TFirmyForm::Hooks hooks;
+        hooks.developerMode = [developer] { return developer; };
+        shell::TFirmyForm form(*list, paths, dialogs, hooks);
+        form.setFirmOperationsForStart(true);
+        for (QPushButton* b : {form.PridatBtn, form.SkopirovatBtn, form.ZmazatBtn, form.FunkcieBtn})
+            EXPECT_EQ(b->isEnabled(), developer) << b->objectName().toStdString();
+        EXPECT_TRUE(form.OpravitBtn->isEnabled());
+        form.setFirmOperationsForStart(false);
+        EXPECT_TRUE(form.PridatBtn->isEnabled());
+    }
+}
+
 TEST_F(FirmWindowsTest, SearchByNameAndNumber)
 {
     shell::THFirmyForm search(list->Firmy, dialogs);

@@ -12,12 +12,14 @@
 #include "ucteka/shell/settings/programsettingspage.h"
 #include "ucteka/shell/settings/settingsclosing.h"
 
+#include "common/datecfgitem.h"
 #include "db/table.h"
 #include "ui/dbcheckbox.h"
 #include "ui/dbedit.h"
 
 #include <QDateEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -282,6 +284,28 @@ TEST_F(NastavFormTest, PageRightsHideOrMakeReadOnly)
     EXPECT_FALSE(program->cbQExit->readOnly());
     EXPECT_TRUE(program->cbQExit->isEnabled());
     form.reject();
+}
+
+// The registration date keeps its item's default (1.1.1900) for "not given" and shows it as
+// an empty date; a typed date is stored with OK, an emptied one is "not given" again.
+TEST_F(NastavFormTest, RegistrationDateNotGivenShowsEmpty)
+{
+    common::TDateCfgItem& item = *dm().cfg.cfgNastDATREG;
+    EXPECT_EQ(item.Value(), QDate(1900, 1, 1));
+    const auto closeWith = [this](const QString& typed) {
+        shell::TNastavForm form;
+        form.show();
+        auto* firma = qobject_cast<shell::FirmaSettingsPage*>(form.page(QStringLiteral("pFirma")));
+        const QString shown = firma->edDatReg->text();
+        firma->edDatReg->setText(typed);
+        form.OKBtn->click();
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+        return shown;
+    };
+    EXPECT_FALSE(closeWith(QStringLiteral("15.03.2020")).contains(QRegularExpression(QStringLiteral("\\d"))));
+    EXPECT_EQ(item.Value(), QDate(2020, 3, 15));
+    EXPECT_TRUE(closeWith(QString()).contains(QStringLiteral("2020")));
+    EXPECT_EQ(item.Value(), QDate(1900, 1, 1));
 }
 
 TEST_F(NastavFormTest, UncheckingVatPayerClearsOssAtOnce)
