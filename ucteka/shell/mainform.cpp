@@ -15,6 +15,7 @@
 #include "ucteka/data/dm.h"
 #include "ucteka/data/firmlist.h"
 #include "ucteka/data/firmopening.h"
+#include "ucteka/shell/agendaicons.h"
 #include "ucteka/shell/dialogs/calculatorwindows.h"
 #include "ucteka/shell/dialogs/dphcalcform.h"
 #include "ucteka/shell/dialogs/eurocalcform.h"
@@ -43,6 +44,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -433,6 +435,8 @@ void TMainForm::buildAgendaBar()
           {"Nepeňažné operácie", agNpOp, false}, {"Adresy", agAD, true}}},
         {"Sklad", {{"Karty", agSK, true}, {"Pohyby", agSP, true}, {"Zákazky", agZK, false}, {"Adresy", agAD, true}}},
     };
+    QList<QIcon> images;
+    QHash<int, int> imageOf;   // agenda -> index in images
     for (const auto& [caption, items] : groups) {
         ui::TGXOutlookItems& g = OutlookBar->Add();
         g.setCaption(u8(caption));
@@ -443,8 +447,19 @@ void TMainForm::buildAgendaBar()
             item.Tag = int(it.agenda);
             const TTypAgendy agenda = it.agenda;
             item.OnClick = [this, agenda] { openAgenda(agenda); };
+            if (!imageOf.contains(int(agenda))) {
+                imageOf.insert(int(agenda), int(images.size()));
+                images << AgendaIcons::icon(agenda);
+            }
+            item.setImageIndex(imageOf.value(int(agenda)));
         }
     }
+    OutlookBar->setImages(images, QSize(32, 32));
+    // The caption belongs to the entry as much as its icon: a click on it opens the agenda.
+    OutlookBar->model().OnItemTextClick = [](ui::TGXOutlookItem& item) {
+        if (item.Enabled())
+            item.Click();
+    };
 }
 
 void TMainForm::buildStatusBar()

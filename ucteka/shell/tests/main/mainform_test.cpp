@@ -2,6 +2,7 @@
 
 #include "ucteka/data/dm.h"
 #include "ucteka/data/firmopening.h"
+#include "ucteka/shell/agendaicons.h"
 #include "ucteka/shell/formregistry.h"
 #include "ucteka/shell/forms/childform.h"
 #include "ucteka/shell/mainform.h"
@@ -9,6 +10,8 @@
 #include "ucteka/shell/programmodules.h"
 #include "ucteka/shell/settings/nastavform.h"
 #include "ucteka/shell/settings/settingspage.h"
+
+#include "ui/fegxoutlookbar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QTest>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -130,6 +134,35 @@ TEST_F(MainFormTest, StartOnAFirmThatDoesNotExistShowsTheList)
     form->FormShow();
     EXPECT_EQ(modules().opening->firOption, 0);
     ctx().options.firm = -1;
+}
+
+// Every entry of the agenda bar has an icon (the program's own where the theme has none),
+// and a click on an entry's caption opens its agenda as a click on its icon does.
+TEST_F(MainFormTest, AgendaBarEntriesHaveIconsAndOpenFromTheirCaption)
+{
+    ui::TGXCustomOutlookBar& bar = *form->OutlookBar;
+    for (int g = 0; g < bar.Count(); ++g)
+        for (int i = 0; i < bar.Groups(g).Count(); ++i) {
+            const auto agenda = TTypAgendy(bar.Groups(g).Items(i).Tag);
+            SCOPED_TRACE(bar.Groups(g).Items(i).Caption().toStdString());
+            EXPECT_FALSE(shell::AgendaIcons::fallback(agenda).pixmap(32, 32).isNull());
+            EXPECT_FALSE(shell::AgendaIcons::icon(agenda).isNull());
+            EXPECT_GE(bar.Groups(g).Items(i).ImageIndex(), 0);
+        }
+
+    bar.resize(150, 600);
+    bar.setSelectedButton(1);
+    int fv = -1;
+    for (int i = 0; i < bar.Groups(1).Count(); ++i)
+        if (bar.Groups(1).Items(i).Tag == agFV)
+            fv = i;
+    ASSERT_GE(fv, 0);
+    bar.HitTest(QPoint());   // lays the bar out
+    const QRect caption = bar.Groups(1).Items(fv).FTextRect;
+    ASSERT_FALSE(caption.isEmpty());
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, caption.center());
+    EXPECT_EQ(form->AktivnyForm(), agFV);
+    EXPECT_EQ(form->StavOkien(), 1);
 }
 
 TEST_F(MainFormTest, ClosingRemembersTheOpenAgenda)
