@@ -721,9 +721,9 @@ void TMainForm::NastavBounds()
     if (p.apply && p.maximised)
         showMaximized();
     else if (p.apply && p.rect.width() > 0 && p.rect.height() > 0)
-        placeFrame(p.rect);
+        placeWindow(p.rect);
     else if (!isMaximized())
-        placeFrame(frameGeometry());
+        placeWindow(geometry());
     update();
     if (bSpustAgendu && dm.NastUziv.active() && !dm.NastUziv.isEmpty()
         && !dm.NastUziv[QStringLiteral("AGENDALAST")].isNull()) {
@@ -733,12 +733,14 @@ void TMainForm::NastavBounds()
     }
 }
 
-void TMainForm::placeFrame(const QRect& frame)
+void TMainForm::placeWindow(const QRect& placement)
 {
-    // The frame onto a screen, the title bar below the screen's top; the window's own
-    // geometry is the frame less the window manager's decoration.
-    const QRect placed = ui::placeOnScreen(frame, ui::availableAreas());
-    setGeometry(placed.marginsRemoved(ui::frameMargins(this)));
+    // The placement is the window's own rectangle; with the decoration round it, it is
+    // pulled onto a screen with the title bar below the screen's top. A placement whose
+    // frame is on a screen stays exactly as it was.
+    const QMargins m = ui::frameMargins(this);
+    const QRect placed = ui::placeOnScreen(placement.marginsAdded(m), ui::availableAreas());
+    setGeometry(placed.marginsRemoved(m));
 }
 
 // --- start-up ---------------------------------------------------------------------------------
@@ -1223,7 +1225,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
         switcher_.AktivnyForm = agNO;
     };
     h.maximised = [this] { return isMaximized(); };
-    h.geometry = [this] { return frameGeometry(); };
+    h.geometry = [this] { return geometry(); };
     h.backupAtExit = [this] {
         QVariantMap args{{QStringLiteral("automaticBackupAtExit"), true}};
         return FormRegistry::instance().hasModal(QStringLiteral("TUdrzbaForm"))

@@ -37,7 +37,7 @@ public:
     static Placement fromUserRecord(const Stored& s);
     static Placement fromFirmList(const Stored& s, const QSize& screen);
     // Step 3, pulling a normal window back onto a screen with its title bar visible, is
-    // ui::placeOnScreen. The stored rectangle is the window's frame.
+    // ui::placeOnScreen (with the decoration round the stored rectangle).
 
     // The minimum width of the window by the agenda bar.
     static int minimumWidth(bool barShown, int barWidth, int splitterWidth, int panel5Width);
