@@ -61,6 +61,8 @@ TEdFirmyForm::TEdFirmyForm(db::Table& firmy, const core::ProgramPaths& paths, ui
     EditNazov->setObjectName(QStringLiteral("EditNazov"));
     EditNazov->setDataSource(&source_);
     EditNazov->setDataField(QStringLiteral("NAZOV"));
+    // Room for a whole name of the field's width.
+    EditNazov->setMinimumWidth(EditNazov->fontMetrics().averageCharWidth() * 34);
     form->addRow(QStringLiteral("&Názov"), EditNazov);
 
     EditUcRok = new ui::TDBEditNum(this);
