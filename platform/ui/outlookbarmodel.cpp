@@ -362,18 +362,8 @@ void OutlookBarModel::mouseRelease(const QPoint& point)
         releaseOnItem(hit);
         return;
     }
-    const auto alive = alive_;
-    if (hit.kind == hrSection) {
-        bool allow = true;
-        if (const auto handler = OnChanging)
-            handler(allow);
-        if (!*alive)
-            return;
-        if (!allow) {
-            invalidate();
-            return;
-        }
-    }
+    if (hit.kind == hrSection && askChanging() != Changing::Allowed)
+        return;
     switch (hit.kind) {
     case hrSection:
         setSelectedButton(hit.index);
@@ -387,20 +377,26 @@ void OutlookBarModel::mouseRelease(const QPoint& point)
     invalidate();
 }
 
+OutlookBarModel::Changing OutlookBarModel::askChanging()
+{
+    const auto alive = alive_;
+    bool allow = true;
+    if (const auto handler = OnChanging)
+        handler(allow);
+    if (!*alive)
+        return Changing::Gone;
+    if (!allow) {
+        invalidate();
+        return Changing::Refused;
+    }
+    return Changing::Allowed;
+}
+
 void OutlookBarModel::releaseOnItem(const OutlookHit& hit)
 {
     const auto alive = alive_;
-    if (hit.kind == hrIcon) {
-        bool allow = true;
-        if (const auto handler = OnChanging)
-            handler(allow);
-        if (!*alive)
-            return;
-        if (!allow) {
-            invalidate();
-            return;
-        }
-    }
+    if (hit.kind == hrIcon && askChanging() != Changing::Allowed)
+        return;
     switch (hit.kind) {
     case hrIcon:
     case hrIconText: {
@@ -455,11 +451,7 @@ bool OutlookBarModel::stepGroup(int direction)
 {
     for (int i = FSelectedButton + direction; i >= 0 && i < Count(); i += direction) {
         if (Groups(i).Visible()) {
-            bool allow = true;
-            const auto alive = alive_;
-            if (const auto handler = OnChanging)
-                handler(allow);
-            if (!*alive || !allow)
+            if (askChanging() != Changing::Allowed)
                 return false;
             setSelectedButton(i);
             return true;

@@ -120,6 +120,9 @@ private:
     int firstVisibleGroup() const;
     int nearestVisibleGroup(int index) const;
     void change();
+    // Raises OnChanging: allowed, refused (repainted), or the handler destroyed the bar.
+    enum class Changing { Allowed, Refused, Gone };
+    Changing askChanging();
     // The rules of a released click on an item's icon or caption (also the keyboard's).
     void releaseOnItem(const OutlookHit& hit);
 
