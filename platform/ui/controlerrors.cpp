@@ -1,5 +1,6 @@
 #include "controlerrors.h"
 
+#include "exceptionreporter.h"
 #include "uiapplication.h"
 
 #include "db/dberror.h"
@@ -28,10 +29,8 @@ QString ControlErrors::messageOf(std::exception_ptr error)
         std::rethrow_exception(error);
     } catch (const db::Abort&) {
         return {};
-    } catch (const db::DbError& e) {
-        return e.message();
     } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
+        return ExceptionReporter::messageOf(e);
     } catch (...) {
         return QStringLiteral("Neznáma chyba.");
     }

@@ -221,7 +221,7 @@ void DatasetTableModel::rebind()
         col.setDefaultCaption(f->displayLabel.isEmpty() ? f->fieldName() : f->displayLabel);
         col.setDefaultAlignment(isNumeric(f->dataType()) ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter));
         if (defaultWidthFor)
-            col.setDefaultWidth(defaultWidthFor(*f));
+            col.setDefaultWidth(defaultWidthFor(*f, col.caption()));
     }
 }
 

@@ -75,7 +75,7 @@ public:
     db::Field* columnField(int column) const;
     bool isCheckBoxColumn(int column) const;   // a logical field drawn as a check box
     // Width for a field's column that has no width of its own (the grid knows its font).
-    std::function<int(const db::Field&)> defaultWidthFor;
+    std::function<int(const db::Field&, const QString& caption)> defaultWidthFor;
     // The dataset is about to post: an open editor hands its text over now; what this
     // throws stops the post.
     std::function<void()> onUpdateData;

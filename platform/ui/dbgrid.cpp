@@ -28,7 +28,7 @@ constexpr int WheelNotch = 120;
 DbGrid::DbGrid(QWidget* parent)
     : QTableView(parent), model_(new DatasetTableModel(this)), delegate_(new DbGridDelegate(this))
 {
-    model_->defaultWidthFor = [this](const db::Field& f) { return defaultColumnWidth(f); };
+    model_->defaultWidthFor = [this](const db::Field& f, const QString& caption) { return defaultColumnWidth(f, caption); };
     model_->onUpdateData = [this] { commitOpenEditor(); };
     // Until the grid is first shown its columns are being set up by the form.
     model_->columns().beginLoading();
@@ -177,7 +177,13 @@ void DbGrid::setShowIndicator(bool on)
     verticalHeader()->setVisible(on);
 }
 
-int DbGrid::defaultColumnWidth(const db::Field& f) const
+int DbGrid::titleWidth(const QString& caption) const
+{
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    return horizontalHeader()->fontMetrics().horizontalAdvance(caption) + 2 * margin + 6;
+}
+
+int DbGrid::defaultColumnWidth(const db::Field& f, const QString& caption) const
 {
     int chars = f.displayWidth;
     if (chars <= 0) {
@@ -192,9 +198,7 @@ int DbGrid::defaultColumnWidth(const db::Field& f) const
     }
     const QFontMetrics fm = fontMetrics();
     int w = fm.horizontalAdvance(QLatin1Char('0')) * std::clamp(chars, 1, 80) + 4;
-    const QString title = f.displayLabel.isEmpty() ? f.fieldName() : f.displayLabel;
-    w = std::max(w, horizontalHeader()->fontMetrics().horizontalAdvance(title) + 8);
-    return w;
+    return std::max(w, titleWidth(caption));
 }
 
 // ---------------------------------------------------------------- columns and widths
@@ -232,8 +236,18 @@ void DbGrid::columnChanged(int column, int change)
         applyColumns();
         updateGeometries();
         break;
+    case TDBExGridColumns::Title:
+        // A title given by the form widens a column that keeps its default width.
+        if (column >= 0 && column < model_->columns().count()) {
+            TExColumn& c = model_->columns().at(column);
+            if (!c.widthSet() && c.defaultWidth() < titleWidth(c.caption())) {
+                c.setDefaultWidth(titleWidth(c.caption()));
+                applyColumns();
+            }
+        }
+        viewport()->update();
+        break;
     default:
-        Q_UNUSED(column);
         viewport()->update();
         break;
     }

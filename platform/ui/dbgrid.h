@@ -117,7 +117,9 @@ private:
     void firstLayout();
     void proportionalResize();
     void applyTitleHeight();
-    int defaultColumnWidth(const db::Field& f) const;
+    int defaultColumnWidth(const db::Field& f, const QString& caption) const;
+    // Room for a column title in the header, so that it is not cut.
+    int titleWidth(const QString& caption) const;
     bool editorMayModify(int column);
     void listChosen(int column, int itemIndex, const QString& value, TDBExInplaceEdit* editor);
     void commitFailed(const QModelIndex& index, const QString& text, std::exception_ptr e);

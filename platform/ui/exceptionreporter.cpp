@@ -5,6 +5,7 @@
 #include "db/dberror.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QThread>
 #include <QtDebug>
 
@@ -14,7 +15,17 @@ ExceptionReporter::ExceptionReporter(IUserDialogs* dialogs) : dialogs_(dialogs) 
 
 QString ExceptionReporter::messageOf(const std::exception& error)
 {
-    // The engine's errors carry their Slovak message and, in brackets, the table file.
+    // The engine's errors carry the table file and sometimes a field's internal name; a user
+    // can do nothing with either, so they go to the log and the message keeps the rest.
+    if (const auto* db = dynamic_cast<const db::DbError*>(&error)) {
+        static const QRegularExpression overflow(
+            QStringLiteral("^(Text „.*“ je) pre pole \\S+ \\((\\d+) znakov\\) (príliš dlhý\\.)$"),
+            QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpressionMatch m = overflow.match(db->message());
+        if (m.hasMatch())
+            return QStringLiteral("%1 %2 Najviac sa doň zmestí %3 znakov.").arg(m.captured(1), m.captured(3), m.captured(2));
+        return db->message();
+    }
     return QString::fromUtf8(error.what());
 }
 
@@ -25,6 +36,8 @@ void ExceptionReporter::reportCurrentException() noexcept
     } catch (const db::Abort&) {
         // The silent abort: the handler that threw it has said all there is to say.
     } catch (const std::exception& error) {
+        if (dynamic_cast<const db::DbError*>(&error))
+            qWarning().noquote() << "Engine error:" << QString::fromUtf8(error.what());
         report(messageOf(error), &error);
     } catch (...) {
         report(QStringLiteral("Neznáma chyba."), nullptr);

@@ -29,7 +29,8 @@ public:
     // Runs the call under the same rules; false when it ended with an error or an abort.
     bool guard(const std::function<void()>& call) noexcept;
 
-    // The text an error carries (what(), read as UTF-8).
+    // The text an error carries for a user (what(), read as UTF-8); an engine error without
+    // its file and the internal name of a field.
     static QString messageOf(const std::exception& error);
 
 protected:

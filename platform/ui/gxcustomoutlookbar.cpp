@@ -1,6 +1,8 @@
 #include "gxcustomoutlookbar.h"
 
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -13,6 +15,7 @@ TGXCustomOutlookBar::TGXCustomOutlookBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("OutlookBar"));
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);   // reached by Tab and driven by the keys
     setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted, nothing is erased first
     QPalette own = palette();
     own.setColor(QPalette::Window, own.color(QPalette::Dark));  // the button-shadow colour
@@ -158,8 +161,13 @@ void TGXCustomOutlookBar::paintItem(QPainter& painter, const TGXOutlookItem& ite
     }
     if (selected && !pressed)
         captionFont = SelectedFont;
-    if (frame != Frame::None)
-        qDrawShadePanel(&painter, item.FIconRect, palette(), frame == Frame::Sunken, 1);
+    if (frame != Frame::None) {
+        // The bar's own colour is the button shadow: the frame's dark side is drawn darker,
+        // or only its light half would show.
+        QPalette framePalette = palette();
+        framePalette.setColor(QPalette::Dark, palette().color(QPalette::Shadow));
+        qDrawShadePanel(&painter, item.FIconRect, framePalette, frame == Frame::Sunken, 1);
+    }
 
     const QSize icon = images_.isEmpty() ? QSize(32, 32) : iconSize_;
     if (item.ImageIndex() >= 0 && item.ImageIndex() < images_.size()) {
@@ -172,6 +180,14 @@ void TGXCustomOutlookBar::paintItem(QPainter& painter, const TGXOutlookItem& ite
     painter.setPen(palette().color(item.Enabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     const int flags = Qt::AlignHCenter | Qt::AlignTop | (model_.WordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
     painter.drawText(item.FTextRect, flags, model_.displayCaption(item.Caption()));
+    if (selected && hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.state |= QStyle::State_KeyboardFocusChange;   // styles draw it for the keyboard only
+        focus.rect = item.FIconRect.united(item.FTextRect).adjusted(1, 1, -1, -1);
+        focus.backgroundColor = palette().color(QPalette::Window);
+        QWidget::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 void TGXCustomOutlookBar::paintScrollButton(QPainter& painter, const QRect& rect, bool up, bool pressed)
@@ -213,6 +229,60 @@ void TGXCustomOutlookBar::leaveEvent(QEvent* event)
 {
     model_.mouseLeave();
     QWidget::leaveEvent(event);
+}
+
+void TGXCustomOutlookBar::keyPressEvent(QKeyEvent* event)
+{
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    bool handled = true;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        handled = ctrl ? model_.stepGroup(-1) : model_.stepItem(-1);
+        break;
+    case Qt::Key_Down:
+        handled = ctrl ? model_.stepGroup(1) : model_.stepItem(1);
+        break;
+    case Qt::Key_PageUp:
+        handled = model_.stepGroup(-1);
+        break;
+    case Qt::Key_PageDown:
+        handled = model_.stepGroup(1);
+        break;
+    case Qt::Key_Home:
+        model_.setSelectedItem(-1);
+        handled = model_.stepItem(1);
+        break;
+    case Qt::Key_End:
+        model_.setSelectedItem(-1);
+        handled = model_.stepItem(-1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        relayout();
+        // May run an agenda opener; nothing of this widget is touched afterwards.
+        model_.clickSelected();
+        return;
+    default:
+        return QWidget::keyPressEvent(event);
+    }
+    if (!handled)
+        QWidget::keyPressEvent(event);
+}
+
+void TGXCustomOutlookBar::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // The keys need an item to start from.
+    if (model_.SelectedItem() < 0)
+        model_.stepItem(1);
+    update();
+}
+
+void TGXCustomOutlookBar::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TGXCustomOutlookBar::resizeEvent(QResizeEvent* event)

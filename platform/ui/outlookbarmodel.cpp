@@ -358,22 +358,46 @@ void OutlookBarModel::mouseRelease(const QPoint& point)
         invalidate();
         return;
     }
-    const auto alive = alive_;
-    if (hit.kind == hrSection || hit.kind == hrIcon) {
-        bool allow = true;
-        if (const auto handler = OnChanging)
-            handler(allow);
-        if (!*alive)
-            return;
-        if (!allow) {
-            invalidate();
-            return;
-        }
+    if (hit.kind == hrIcon || hit.kind == hrIconText) {
+        releaseOnItem(hit);
+        return;
     }
+    if (hit.kind == hrSection && askChanging() != Changing::Allowed)
+        return;
     switch (hit.kind) {
     case hrSection:
         setSelectedButton(hit.index);
         break;
+    case hrButton:
+        scroll(hit.index == 0 ? -1 : 1);
+        break;
+    default:
+        break;
+    }
+    invalidate();
+}
+
+OutlookBarModel::Changing OutlookBarModel::askChanging()
+{
+    const auto alive = alive_;
+    bool allow = true;
+    if (const auto handler = OnChanging)
+        handler(allow);
+    if (!*alive)
+        return Changing::Gone;
+    if (!allow) {
+        invalidate();
+        return Changing::Refused;
+    }
+    return Changing::Allowed;
+}
+
+void OutlookBarModel::releaseOnItem(const OutlookHit& hit)
+{
+    const auto alive = alive_;
+    if (hit.kind == hrIcon && askChanging() != Changing::Allowed)
+        return;
+    switch (hit.kind) {
     case hrIcon:
     case hrIconText: {
         if (FSelectedButton < 0 || hit.index >= Groups(FSelectedButton).Count())
@@ -401,13 +425,50 @@ void OutlookBarModel::mouseRelease(const QPoint& point)
             return;
         break;
     }
-    case hrButton:
-        scroll(hit.index == 0 ? -1 : 1);
-        break;
-    case hrNone:
+    default:
         break;
     }
     invalidate();
+}
+
+bool OutlookBarModel::stepItem(int direction)
+{
+    if (FSelectedButton < 0)
+        return false;
+    const TGXOutlookItems& group = Groups(FSelectedButton);
+    const int n = group.Count();
+    int i = FSelectedItem >= 0 ? FSelectedItem + direction : (direction > 0 ? 0 : n - 1);
+    for (; i >= 0 && i < n; i += direction) {
+        if (group.Items(i).Visible() && group.Items(i).Enabled()) {
+            setSelectedItem(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool OutlookBarModel::stepGroup(int direction)
+{
+    for (int i = FSelectedButton + direction; i >= 0 && i < Count(); i += direction) {
+        if (Groups(i).Visible()) {
+            if (askChanging() != Changing::Allowed)
+                return false;
+            setSelectedButton(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool OutlookBarModel::clickSelected()
+{
+    if (FSelectedButton < 0 || FSelectedItem < 0 || FSelectedItem >= Groups(FSelectedButton).Count())
+        return false;
+    const TGXOutlookItem& item = Groups(FSelectedButton).Items(FSelectedItem);
+    if (!item.Visible() || !item.Enabled())
+        return false;
+    releaseOnItem({hrIcon, FSelectedItem});
+    return true;
 }
 
 }  // namespace ui

@@ -91,6 +91,15 @@ public:
     OutlookHit Tracking() const { return FTracking; }
     OutlookHit MouseOver() const { return FMouseOver; }
 
+    // --- Keyboard (the widget feeds it keys) ---
+    // Selects the next (+1) or previous (-1) visible, enabled item of the open group, from
+    // the selected one or, with none, from the start (the end); false when there is none.
+    bool stepItem(int direction);
+    // Opens the next (+1) or previous (-1) visible group; false when there is none.
+    bool stepGroup(int direction);
+    // Runs the selected item as a click on its icon does; false without an enabled one.
+    bool clickSelected();
+
     // --- Events ---
     std::function<void(TGXOutlookItem&)> OnItemClick;      // an icon was clicked (also a disabled one)
     std::function<void(TGXOutlookItem&)> OnItemTextClick;  // a caption was clicked
@@ -111,6 +120,11 @@ private:
     int firstVisibleGroup() const;
     int nearestVisibleGroup(int index) const;
     void change();
+    // Raises OnChanging: allowed, refused (repainted), or the handler destroyed the bar.
+    enum class Changing { Allowed, Refused, Gone };
+    Changing askChanging();
+    // The rules of a released click on an item's icon or caption (also the keyboard's).
+    void releaseOnItem(const OutlookHit& hit);
 
     std::vector<std::unique_ptr<TGXOutlookItems>> FList;
     int FSelectedButton = -1;

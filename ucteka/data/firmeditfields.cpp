@@ -39,6 +39,12 @@ bool FirmEditRules::changeYear(int typedYear, int& povRok, QDate& from, QDate& t
     return true;
 }
 
+QString FirmEditRules::copyName(const QString& sourceName, int width)
+{
+    const QString name = QStringLiteral("kópia -") + QStringLiteral(" ") + sourceName;
+    return width > 0 ? name.left(width) : name;
+}
+
 void FirmEditRules::calendarYear(int year, QDate& from, QDate& to)
 {
     from = QDate(year, 1, 1);

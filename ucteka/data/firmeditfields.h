@@ -49,6 +49,10 @@ public:
     // year changes nothing and counts as taken.
     static bool changeYear(int typedYear, int& povRok, QDate& from, QDate& to);
 
+    // The proposed name of a copy, "kópia - " and the source's name, cut to the width of the
+    // name field (a width of 0 or less cuts nothing).
+    static QString copyName(const QString& sourceName, int width);
+
     // The whole calendar year.
     static void calendarYear(int year, QDate& from, QDate& to);
 

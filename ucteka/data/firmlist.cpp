@@ -267,6 +267,15 @@ void FirmList::writeNewFirmSettings(int newFirm, const FirmEditFields& fields)
     const QString folder = paths_.DataFolderPath(newFirm);
     const bool isNew = fields.Rezim == 0;
     if (isNew) {
+        // The name given in the window is the firm's own name in its settings too.
+        const QString name = Firmy[QStringLiteral("NAZOV")].asString().trimmed();
+        if (!name.isEmpty()) {
+            editFirstRecord(folder, QStringLiteral("FIRNAST.DBF"), [&name](db::Table& t) {
+                db::Field& firma = t[QStringLiteral("FIRMA")];
+                if (firma.asString().trimmed().isEmpty())
+                    firma.setAsString(name.left(firma.size()));
+            });
+        }
         core::WriteTableField(paths_, newFirm, QStringLiteral("NastPrg.dbf"), QStringLiteral("DEFMENA"), fields.menaDat);
         core::WriteTableField(paths_, newFirm, QStringLiteral("NastPrg.dbf"), QStringLiteral("Ucto_Typ"),
                               fields.Ucto_Typ);

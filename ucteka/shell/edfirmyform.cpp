@@ -61,6 +61,8 @@ TEdFirmyForm::TEdFirmyForm(db::Table& firmy, const core::ProgramPaths& paths, ui
     EditNazov->setObjectName(QStringLiteral("EditNazov"));
     EditNazov->setDataSource(&source_);
     EditNazov->setDataField(QStringLiteral("NAZOV"));
+    // Room for a whole name of the field's width.
+    EditNazov->setMinimumWidth(EditNazov->fontMetrics().averageCharWidth() * 34);
     form->addRow(QStringLiteral("&Názov"), EditNazov);
 
     EditUcRok = new ui::TDBEditNum(this);
@@ -213,7 +215,8 @@ void TEdFirmyForm::FormShow()
         if (fields.DatumUctOD.isValid())
             data::FirmEditRules::nextPeriod(fields.DatumUctOD, fields.DatumUctDO);
     } else if (fields.Rezim == 2) {
-        firmy_[QStringLiteral("NAZOV")].setAsString(QStringLiteral("kópia -") + QStringLiteral(" ") + fields.pov_Nazov);
+        db::Field& nazov = firmy_[QStringLiteral("NAZOV")];
+        nazov.setAsString(data::FirmEditRules::copyName(fields.pov_Nazov, nazov.size()));
     }
     if (fields.Rezim >= 2) {
         if (fields.pov_Rok < 1990)

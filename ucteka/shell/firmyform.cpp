@@ -10,16 +10,21 @@
 #include "ui/dbgrid.h"
 #include "ui/excolumn.h"
 #include "ui/formsetup.h"
+#include "ui/screenfit.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace shell {
 
@@ -130,6 +135,12 @@ TFirmyForm::TFirmyForm(data::FirmList& list, const core::ProgramPaths& paths, ui
         });
     }
     FormCreate();
+    // Wide enough to show every column of the list without scrolling, where the screen allows.
+    const int columns = DBGrid1->horizontalHeader()->length() + DBGrid1->verticalHeader()->sizeHint().width()
+                        + 2 * DBGrid1->frameWidth() + DBGrid1->verticalScrollBar()->sizeHint().width();
+    DBGrid1->setMinimumWidth(std::min(columns, ui::availableArea(this).width() / 2));
+    resize(sizeHint().expandedTo(QSize(0, 360)));
+    ui::fitToScreen(this);
 }
 
 TFirmyForm::~TFirmyForm()
@@ -180,8 +191,9 @@ void TFirmyForm::done(int r)
     QDialog::done(r);
 }
 
-void TFirmyForm::setFirmOperationsEnabled(bool on)
+void TFirmyForm::setFirmOperationsForStart(bool atStart)
 {
+    const bool on = !atStart || developerMode();
     for (QPushButton* b : {PridatBtn, SkopirovatBtn, ZmazatBtn, FunkcieBtn})
         b->setEnabled(on);
 }

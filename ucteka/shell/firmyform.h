@@ -54,8 +54,9 @@ public:
     int pom_cis_filtra = 0;
     bool bIbaVyberFirmu = false;   // pick-only: no copying and deleting
 
-    // Adding, copying, deleting and the functions menu are off at program start.
-    void setFirmOperationsEnabled(bool on);
+    // Adding, copying, deleting and the functions menu are off at program start (no firm
+    // is open yet), except in developer mode, where the list's operations always work.
+    void setFirmOperationsForStart(bool atStart);
 
     void Pridanie_Novej_Firmy(int RezimPridania);
     void PridatBtnClick();

@@ -30,6 +30,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstdio>
+
 #include <sys/resource.h>
 
 // Read by the file-version routine of the update check.
@@ -70,6 +72,15 @@ QString programFolder()
 
 int main(int argc, char** argv)
 {
+    // The list of options needs no window (nor a display).
+    QStringList raw;
+    for (int i = 1; i < argc; ++i)
+        raw << QString::fromLocal8Bit(argv[i]);
+    if (shell::StartupOptions::asksForHelp(raw)) {
+        std::fputs(shell::StartupOptions::helpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
     ui::UiApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Ucteka"));
     QStringList args = app.arguments();
@@ -95,6 +106,8 @@ int main(int argc, char** argv)
         const auto* dbError = dynamic_cast<const db::DbError*>(error);
         return shell::TranslateExceptionMessage({message, dbError != nullptr, dbError ? dbError->codeNumber() : 0, false});
     });
+    // A wrong option is left out and the program starts all the same, after saying so.
+    shell::StartupOptions::reportProblems(context.options.problems, dialogs);
 
     QPointer<QWidget> splash;
     if (!context.options.developerMode) {

@@ -31,7 +31,7 @@ public:
         // Closes the open agenda (ZrusExistChildForm) and resets the count and the active agenda.
         std::function<void()> closeAgenda;
         std::function<bool()> maximised;
-        std::function<QRect()> geometry;
+        std::function<QRect()> geometry;   // without the window manager's decoration
         // The maintenance window's automatic backup at exit; true when it ended with OK.
         std::function<bool()> backupAtExit;
         std::function<QDate()> today;

@@ -15,6 +15,7 @@
 #include "ucteka/data/dm.h"
 #include "ucteka/data/firmlist.h"
 #include "ucteka/data/firmopening.h"
+#include "ucteka/shell/agendaicons.h"
 #include "ucteka/shell/dialogs/calculatorwindows.h"
 #include "ucteka/shell/dialogs/dphcalcform.h"
 #include "ucteka/shell/dialogs/eurocalcform.h"
@@ -33,6 +34,7 @@
 #include "ui/gxoutlookitems.h"
 #include "ui/iuserdialogs.h"
 #include "ui/keyrouter.h"
+#include "ui/screenfit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,6 +44,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -110,6 +113,7 @@ void TMainForm::FormCreate()
     move(0, 0);
     resize(1024, 700);
     setMinimumSize(670, 582);
+    ui::fitToScreen(this);   // a screen smaller than the designed size (or a large scale)
 
     Titul = QStringLiteral("Zelk ") + QApplication::applicationDisplayName();
     setWindowTitle(Titul);
@@ -195,7 +199,7 @@ void TMainForm::wireFirmOpening()
         fh.rebuildMenus = [this] { AktualizujMainMenuAPanelAgiend(); };
         fh.country = shellContext().options.country;
         TFirmyForm form(*m_.firms, m_.paths, m_.dm->dialogs(), fh, this);
-        form.setFirmOperationsEnabled(m_.dm->AktFirma > 0);
+        form.setFirmOperationsForStart(m_.dm->AktFirma <= 0);
         return form.exec() == QDialog::Accepted;
     };
     h.hideSplash = [this] {
@@ -224,6 +228,19 @@ void TMainForm::wireFirmOpening()
     };
 }
 
+void TMainForm::shareShortcut(const QString& owner, const QString& alsoShownOn, const QKeySequence& key)
+{
+    QAction* o = action(owner);
+    QAction* shown = action(alsoShownOn);
+    if (o)
+        o->setShortcut(key);
+    if (!shown)
+        return;
+    // A menu shows the text after a tab as the item's key.
+    const QString caption = shown->text().section(QLatin1Char('\t'), 0, 0);
+    shown->setText(key.isEmpty() ? caption : caption + QLatin1Char('\t') + key.toString(QKeySequence::NativeText));
+}
+
 QAction* TMainForm::addAction(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key,
                               std::function<void()> handler)
 {
@@ -250,8 +267,7 @@ void TMainForm::buildMenus()
     auto opener = [this](TTypAgendy a) { return [this, a] { openAgenda(a); }; };
 
     QMenu* program = newMenu(QStringLiteral("ProgramMenu"), u8("&Program"));
-    addAction(program, QStringLiteral("VyberFirmuMI"), u8("&Voľba a definícia firiem"), QKeySequence(Qt::CTRL | Qt::Key_F),
-              [this] { VyberFirmuMIClick(); });
+    addAction(program, QStringLiteral("VyberFirmuMI"), u8("&Voľba a definícia firiem"), {}, [this] { VyberFirmuMIClick(); });
     addAction(program, QStringLiteral("NastavenieProgMI"), u8("&Nastavenie"), {},
               [this] { openSettings(shellContext().developerMode() ? QString() : QStringLiteral("pProgram"), QString()); });
     addAction(program, QStringLiteral("ZmenaUzivMI"), u8("Prihlásiť sa ako iný &užívateľ"), {},
@@ -392,6 +408,8 @@ void TMainForm::buildMenus()
     // The exchange-folder adapters and their actions; hidden until an adapter exists.
     QMenu* adapters = newMenu(QStringLiteral("mmiRozhrania"), u8("Rozhrania"));
     adapters->menuAction()->setVisible(false);
+    // The firm choice is on the Program and the Settings menu, with one key.
+    shareShortcut(QStringLiteral("VyberFirmuMI"), QStringLiteral("FirmyNastMI"), QKeySequence(Qt::CTRL | Qt::Key_F));
 }
 
 void TMainForm::buildAgendaBar()
@@ -417,6 +435,8 @@ void TMainForm::buildAgendaBar()
           {"Nepeňažné operácie", agNpOp, false}, {"Adresy", agAD, true}}},
         {"Sklad", {{"Karty", agSK, true}, {"Pohyby", agSP, true}, {"Zákazky", agZK, false}, {"Adresy", agAD, true}}},
     };
+    QList<QIcon> images;
+    QHash<int, int> imageOf;   // agenda -> index in images
     for (const auto& [caption, items] : groups) {
         ui::TGXOutlookItems& g = OutlookBar->Add();
         g.setCaption(u8(caption));
@@ -427,8 +447,19 @@ void TMainForm::buildAgendaBar()
             item.Tag = int(it.agenda);
             const TTypAgendy agenda = it.agenda;
             item.OnClick = [this, agenda] { openAgenda(agenda); };
+            if (!imageOf.contains(int(agenda))) {
+                imageOf.insert(int(agenda), int(images.size()));
+                images << AgendaIcons::icon(agenda);
+            }
+            item.setImageIndex(imageOf.value(int(agenda)));
         }
     }
+    OutlookBar->setImages(images, QSize(32, 32));
+    // The caption belongs to the entry as much as its icon: a click on it opens the agenda.
+    OutlookBar->model().OnItemTextClick = [](ui::TGXOutlookItem& item) {
+        if (item.Enabled())
+            item.Click();
+    };
 }
 
 void TMainForm::buildStatusBar()
@@ -563,8 +594,9 @@ void TMainForm::EnableDisableNastPravUziv()
             continue;
         a->setVisible(rights);
         a->setEnabled(rights && StavOkien() <= 0);
-        a->setShortcut(rights && StavOkien() <= 0 ? QKeySequence(Qt::CTRL | Qt::Key_U) : QKeySequence());
     }
+    shareShortcut(QStringLiteral("NastUzivPrav2MI"), QStringLiteral("NastUzivPrav1MI"),
+                  rights && StavOkien() <= 0 ? QKeySequence(Qt::CTRL | Qt::Key_U) : QKeySequence());
     if (QAction* b = action(QStringLiteral("btnPrava")))
         b->setChecked(rights);
 }
@@ -575,8 +607,8 @@ void TMainForm::FormResize1()
     for (const char* name : {"UdrzbaOldMI", "TrendoMI", "Trendo0MI", "VyberFirmuMI", "FirmyNastMI", "ZmenaUzivMI"})
         if (QAction* a = action(QString::fromLatin1(name)))
             a->setEnabled(none);
-    action(QStringLiteral("VyberFirmuMI"))->setShortcut(none ? QKeySequence(Qt::CTRL | Qt::Key_F) : QKeySequence());
-    action(QStringLiteral("FirmyNastMI"))->setShortcut(none ? QKeySequence(Qt::CTRL | Qt::Key_F) : QKeySequence());
+    shareShortcut(QStringLiteral("VyberFirmuMI"), QStringLiteral("FirmyNastMI"),
+                  none ? QKeySequence(Qt::CTRL | Qt::Key_F) : QKeySequence());
     const bool noEditor = StavOkien() < 2;
     OutlookBar->setEnabled(noEditor);
     menu(QStringLiteral("AgendyMenu"))->setEnabled(noEditor);
@@ -669,7 +701,12 @@ void TMainForm::storeUserFlag(const char* field, bool on)
 void TMainForm::NastavBounds()
 {
     data::TDM& dm = *m_.dm;
-    const QSize screen = this->screen() ? this->screen()->availableSize() : QSize(1920, 1080);
+    // The stored bounds are checked against the whole desktop (every screen's available area).
+    const QList<QRect> areas = ui::availableAreas();
+    QRect desktop;
+    for (const QRect& a : areas)
+        desktop |= a;
+    const QSize screen(desktop.right() + 1, desktop.bottom() + 1);
     MainWindowRules::Placement p;
     auto stored = [](const db::Table& t) {
         return MainWindowRules::Stored{t[QStringLiteral("LEFT")].asFloat(), t[QStringLiteral("TOP")].asFloat(),
@@ -681,15 +718,12 @@ void TMainForm::NastavBounds()
     } else if (m_.firms->Firmy.active() && m_.firms->locateFirm(dm.AktFirma)) {
         p = MainWindowRules::fromFirmList(stored(m_.firms->Firmy), screen);
     }
-    if (p.apply) {
-        if (p.maximised) {
-            showMaximized();
-        } else if (p.rect.width() > 0 && p.rect.height() > 0) {
-            setGeometry(MainWindowRules::pullIntoScreen(p.rect, screen));
-        }
-    } else if (!isMaximized()) {
-        setGeometry(MainWindowRules::pullIntoScreen(geometry(), screen));
-    }
+    if (p.apply && p.maximised)
+        showMaximized();
+    else if (p.apply && p.rect.width() > 0 && p.rect.height() > 0)
+        placeWindow(p.rect);
+    else if (!isMaximized())
+        placeWindow(geometry());
     update();
     if (bSpustAgendu && dm.NastUziv.active() && !dm.NastUziv.isEmpty()
         && !dm.NastUziv[QStringLiteral("AGENDALAST")].isNull()) {
@@ -697,6 +731,16 @@ void TMainForm::NastavBounds()
         if (last != agNO)
             openAgenda(last);
     }
+}
+
+void TMainForm::placeWindow(const QRect& placement)
+{
+    // The placement is the window's own rectangle; with the decoration round it, it is
+    // pulled onto a screen with the title bar below the screen's top. A placement whose
+    // frame is on a screen stays exactly as it was.
+    const QMargins m = ui::frameMargins(this);
+    const QRect placed = ui::placeOnScreen(placement.marginsAdded(m), ui::availableAreas());
+    setGeometry(placed.marginsRemoved(m));
 }
 
 // --- start-up ---------------------------------------------------------------------------------
@@ -712,7 +756,14 @@ void TMainForm::FormShow()
         Tnewsform::showNews(m_.paths.programFolder(), QStringLiteral("news.txt"), windowTitle(), this);
 
     m_.prepareSharedFolder();
-    m_.firms->UmiestniPriStarte(o.firm);
+    if (o.firm > 0 && !m_.firms->locateFirm(o.firm)) {
+        // A firm number that names no firm: the list is shown to choose one.
+        StartupOptions::reportProblems({QStringLiteral("Firma číslo %1 neexistuje.").arg(o.firm)}, m_.dm->dialogs());
+        m_.opening->firOption = 0;
+        m_.firms->UmiestniPriStarte(0);
+    } else {
+        m_.firms->UmiestniPriStarte(o.firm);
+    }
     AktualizujMainStatusBar();
     QMetaObject::invokeMethod(this, [this] { WMVyberFirmy(); }, Qt::QueuedConnection);
 }
@@ -720,8 +771,6 @@ void TMainForm::FormShow()
 void TMainForm::WMVyberFirmy()
 {
     update();
-    if (isMaximized())
-        move(-4, -4);
     try {
         m_.chooseFirm(true);
     } catch (...) {

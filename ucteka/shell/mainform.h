@@ -122,6 +122,13 @@ private:
     void buildAgendaBar();
     void buildStatusBar();
     void buildDeveloperBar();
+    // One key, one action: the first action takes the key, the second only shows it in its
+    // menu (two actions with one key would make the key do nothing at all). An empty key
+    // clears both.
+    // Puts the window where given (its own rectangle, without the decoration), pulled onto a
+    // screen.
+    void placeWindow(const QRect& placement);
+    void shareShortcut(const QString& owner, const QString& alsoShownOn, const QKeySequence& key);
     QAction* addAction(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key,
                        std::function<void()> handler);
     AgendaSwitcher::Windows agendaWindows();

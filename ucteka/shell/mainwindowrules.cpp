@@ -64,20 +64,6 @@ MainWindowRules::Placement MainWindowRules::fromFirmList(const Stored& s, const 
     return p;
 }
 
-QRect MainWindowRules::pullIntoScreen(const QRect& in, const QSize& screen)
-{
-    QRect r = in;
-    if (r.left() + r.width() < 40)
-        r.moveLeft(0);
-    if (r.top() < -20)
-        r.moveTop(0);
-    if (r.left() + r.width() > screen.width())
-        r.setWidth(std::max(0, screen.width() - r.left()));
-    if (r.top() + r.height() > screen.height())
-        r.setHeight(std::max(0, screen.height() - r.top()));
-    return r;
-}
-
 int MainWindowRules::minimumWidth(bool barShown, int barWidth, int splitterWidth, int panel5Width)
 {
     return barShown ? barWidth + splitterWidth + 670 - panel5Width : panel5Width - splitterWidth + 670;

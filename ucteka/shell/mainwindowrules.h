@@ -36,8 +36,8 @@ public:
     // the firm list's.
     static Placement fromUserRecord(const Stored& s);
     static Placement fromFirmList(const Stored& s, const QSize& screen);
-    // Step 3: pulls a normal window back into the screen.
-    static QRect pullIntoScreen(const QRect& r, const QSize& screen);
+    // Step 3, pulling a normal window back onto a screen with its title bar visible, is
+    // ui::placeOnScreen (with the decoration round the stored rectangle).
 
     // The minimum width of the window by the agenda bar.
     static int minimumWidth(bool barShown, int barWidth, int splitterWidth, int panel5Width);

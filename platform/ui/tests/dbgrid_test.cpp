@@ -278,6 +278,29 @@ TEST_F(GridFixture, HeaderFollowsTheColumnWidthRules)
     EXPECT_EQ(h->sectionSize(1), grid.viewport()->width() - room);
 }
 
+// A title given by the form is not cut: a column of a narrow field is as wide as its title,
+// whether the title comes before or after the grid is bound; a width the form sets stays.
+TEST_F(GridFixture, ColumnsAreAtLeastAsWideAsTheirTitles)
+{
+    fill(1);
+    const QString title = QStringLiteral("Poradové číslo dokladu");
+    DbGrid grid;
+    grid.columns().add("CISLO").setCaption(title);
+    grid.columns().add("SUMA");
+    grid.columns().add("NAZOV").setWidth(40);
+    grid.setDataSource(&source);
+    grid.columns().at(1).setCaption(title);
+    grid.columns().at(2).setCaption(title);
+    grid.resize(600, 200);
+    grid.show();
+    QApplication::processEvents();
+    QHeaderView* h = grid.horizontalHeader();
+    const int needed = h->fontMetrics().horizontalAdvance(title);
+    EXPECT_GT(h->sectionSize(0), needed);
+    EXPECT_GT(h->sectionSize(1), needed);
+    EXPECT_EQ(h->sectionSize(2), 40);
+}
+
 TEST_F(GridFixture, NumericColumnRefusesWhatTheRuleRefuses)
 {
     fill(2);

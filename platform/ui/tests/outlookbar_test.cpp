@@ -207,6 +207,43 @@ TEST_F(OutlookBarModelTest, RefusedChangeKeepsTheOpenGroupAndSelection)
     EXPECT_FALSE(ran);
 }
 
+// The keys' rules: hidden and disabled items are stepped over, groups step over hidden
+// ones, and running the chosen item is a click on its icon (refusable like one).
+TEST_F(OutlookBarModelTest, KeysChooseAndRunItems)
+{
+    int ran = 0, reported = 0;
+    item(0, 0).setVisible(false);
+    item(0, 2).setEnabled(false);
+    item(0, 3).OnClick = [&] { ++ran; };
+    bar.OnItemClick = [&](TGXOutlookItem&) { ++reported; };
+
+    EXPECT_FALSE(bar.clickSelected());   // nothing chosen yet
+    EXPECT_TRUE(bar.stepItem(1));
+    EXPECT_EQ(bar.SelectedItem(), 1);
+    EXPECT_TRUE(bar.stepItem(1));
+    EXPECT_EQ(bar.SelectedItem(), 3);
+    EXPECT_TRUE(bar.clickSelected());
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(reported, 1);
+    EXPECT_TRUE(bar.stepItem(-1));
+    EXPECT_EQ(bar.SelectedItem(), 1);
+    EXPECT_FALSE(bar.stepItem(-1));   // item 0 is hidden
+    EXPECT_EQ(bar.SelectedItem(), 1);
+
+    bar.Groups(1).setVisible(false);
+    EXPECT_TRUE(bar.stepGroup(1));
+    EXPECT_EQ(bar.SelectedButton(), 2);
+    EXPECT_TRUE(bar.stepGroup(-1));
+    EXPECT_EQ(bar.SelectedButton(), 0);
+    EXPECT_FALSE(bar.stepGroup(-1));
+
+    bar.setSelectedItem(3);
+    bar.OnChanging = [](bool& allow) { allow = false; };
+    bar.clickSelected();
+    EXPECT_FALSE(bar.stepGroup(1));
+    EXPECT_EQ(ran, 1);
+}
+
 TEST_F(OutlookBarModelTest, ItemFollowsItsAction)
 {
     uitest::application();
@@ -306,6 +343,17 @@ TEST(OutlookBarWidget, ClickingAnIconRunsItsAction)
 
     QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.Groups(1).FBtnRect.center());
     EXPECT_EQ(bar.SelectedButton(), 1);
+
+    // By the keys: the bar takes the focus, Page Up opens the first group again, Down
+    // chooses and Enter runs.
+    EXPECT_EQ(bar.focusPolicy(), Qt::StrongFocus);
+    QTest::keyClick(&bar, Qt::Key_PageUp);
+    EXPECT_EQ(bar.SelectedButton(), 0);
+    QTest::keyClick(&bar, Qt::Key_Down);
+    QTest::keyClick(&bar, Qt::Key_Down);
+    EXPECT_EQ(bar.SelectedItem(), 1);
+    QTest::keyClick(&bar, Qt::Key_Return);
+    EXPECT_EQ(cashRun.count(), 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ui/uiapplication.h"
 
 #include "db/dberror.h"
+#include "db/memdataset.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -74,15 +75,26 @@ TEST_F(CatchSiteTest, SilentAbortShowsNothing)
 
 TEST_F(CatchSiteTest, ErrorsAreShownOnceAsErrorMessages)
 {
-    dialogs.expectExactMessage(MsgDlgType::Error, QStringLiteral("Záznam je uzamknutý. [FAKVY.DBF]"),
-                               ModalResult::OK);
+    // An engine error without its file; a text too long for its field without the field's
+    // internal name.
+    dialogs.expectExactMessage(MsgDlgType::Error, QStringLiteral("Záznam je uzamknutý."), ModalResult::OK);
     EXPECT_FALSE(deliver([] {
         db::throwDbError(db::ErrorCode::RecordLocked, QStringLiteral("Záznam je uzamknutý."),
-                         QStringLiteral("FAKVY.DBF"));
+                         QStringLiteral("/data/DATA0001/FAKVY.DBF"));
+    }));
+    dialogs.expectExactMessage(MsgDlgType::Error,
+                               QStringLiteral("Text „kópia - Alfa“ je príliš dlhý. Najviac sa doň zmestí 8 znakov."),
+                               ModalResult::OK);
+    EXPECT_FALSE(deliver([] {
+        db::MemDataset ds;
+        ds.fieldDefs().add("NAZOV", db::FieldType::String, 8);
+        ds.createDataSet();
+        ds.append();
+        ds["NAZOV"].setAsString(QStringLiteral("kópia - Alfa"));
     }));
     dialogs.expectExactMessage(MsgDlgType::Error, QStringLiteral("Súbor sa nedá otvoriť"), ModalResult::OK);
     deliver([] { throw std::runtime_error("Súbor sa nedá otvoriť"); });
-    EXPECT_EQ(dialogs.messages().size(), 2);
+    EXPECT_EQ(dialogs.messages().size(), 3);
 
     // The handler after the failed one runs normally.
     bool ran = false;

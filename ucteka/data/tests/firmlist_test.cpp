@@ -232,6 +232,11 @@ TEST_F(FirmListTest, NewFirmGetsFolderAndSettingsByCurrency)
         EXPECT_EQ(firstRow(1, "NastPrg.dbf", "UCTO_TYP").toString(), "P");
         EXPECT_FALSE(firstRow(1, "NastPrg.dbf", "DATZALOHY").isNull());
         EXPECT_EQ(firstRow(1, "FIRNAST.DBF", "UCT_OBD_2"), firstRow(1, "FIRNAST.DBF", "KONTDATUM2"));
+        // The name given in the window is the firm's own name in its settings.
+        EXPECT_EQ(firstRow(1, "FIRNAST.DBF", "FIRMA").toString().trimmed(), QString::fromUtf8("Nová"));
+        // The templates carry the crown-to-euro changeover.
+        EXPECT_EQ(firstRow(1, "NastPrg.dbf", "NEWMENA").toString(), "EUR");
+        EXPECT_EQ(firstRow(1, "NastPrg.dbf", "OLDMENA").toString(), "SKK");
         EXPECT_EQ(firstRow(1, "FIRNAST.DBF", "NAHL_POVIN").isNull(), !c.limits);
         EXPECT_EQ(firstRow(1, "FIRNAST.DBF", "IS_OUT2").isNull(), !c.limits);
         // The mode followed the new firm for the copy and went back to the open firm's.

@@ -17,7 +17,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QToolButton>
+
+#include <memory>
 
 namespace shell {
 
@@ -29,6 +32,7 @@ void put(ui::TEditNum* e, double v)
     try {
         e->setValue(v);
     } catch (const std::exception&) {
+        const QSignalBlocker quiet(e);
         e->clear();
     }
 }
@@ -112,13 +116,27 @@ TEuroCalcForm::TEuroCalcForm(data::TDM& dm, QWidget* parent)
     connect(CloseButton, &QPushButton::clicked, this, &TEuroCalcForm::CloseButtonClick);
     connect(btnVynuluj, &QPushButton::clicked, this, &TEuroCalcForm::btnVynulujClick);
     connect(sBtnEuroInfo, &QToolButton::clicked, this, &TEuroCalcForm::sBtnEuroInfoClick);
-    // Only what the user types converts; the conversions themselves fill the other box.
-    connect(EditNumCiastkaPov, &QLineEdit::textEdited, this, [this] { EditNumCiastkaPovChange(); });
-    connect(EditNumCiastkaNew, &QLineEdit::textEdited, this, [this] { EditNumCiastkaNewChange(); });
-    connect(EditNumUhrPov, &QLineEdit::textEdited, this, [this] { EditNumUhrPovChange(); });
-    connect(EditNumUhrNew, &QLineEdit::textEdited, this, [this] { EditNumUhrNewChange(); });
+    onTyped(EditNumCiastkaPov, &TEuroCalcForm::EditNumCiastkaPovChange);
+    onTyped(EditNumCiastkaNew, &TEuroCalcForm::EditNumCiastkaNewChange);
+    onTyped(EditNumUhrPov, &TEuroCalcForm::EditNumUhrPovChange);
+    onTyped(EditNumUhrNew, &TEuroCalcForm::EditNumUhrNewChange);
     connect(DateTimePicker1, &QDateEdit::editingFinished, this, [this] { DateTimePicker1Exit(); });
     FormCreate();
+}
+
+void TEuroCalcForm::onTyped(ui::TEditNum* edit, void (TEuroCalcForm::*handler)())
+{
+    // Only what the user types converts; the conversions fill the other boxes silently. The
+    // line edit reports an edit before the text change that updates the box's value, so the
+    // handler waits for that change and reads the value of the text just typed.
+    auto typed = std::make_shared<bool>(false);
+    connect(edit, &QLineEdit::textEdited, this, [typed] { *typed = true; });
+    connect(edit, &QLineEdit::textChanged, this, [this, typed, handler] {
+        if (!*typed)
+            return;
+        *typed = false;
+        (this->*handler)();
+    });
 }
 
 ui::TEditNum* TEuroCalcForm::amountEdit(const char* name, bool readOnly)

@@ -66,6 +66,7 @@ protected:
 
 private:
     ui::TEditNum* amountEdit(const char* name, bool readOnly);
+    void onTyped(ui::TEditNum* edit, void (TEuroCalcForm::*handler)());
     void updateRateListButton();
     void readRateForDate();
     void computeRest();

@@ -2,7 +2,10 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace shell {
 
@@ -27,12 +30,26 @@ void ActionListBox::addAction(const QString& text, std::function<void()> action)
 {
     addItem(text);
     actions_.push_back(std::move(action));
+    updateGeometry();
 }
 
 void ActionListBox::clearActions()
 {
     clear();
     actions_.clear();
+    updateGeometry();
+}
+
+QSize ActionListBox::minimumSizeHint() const
+{
+    const int entries = count() > 0 ? sizeHintForColumn(0) : 0;
+    const int width = entries + 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + 4;
+    return QSize(std::max(width, QListWidget::minimumSizeHint().width()), QListWidget::minimumSizeHint().height());
+}
+
+QSize ActionListBox::sizeHint() const
+{
+    return QSize(std::max(minimumSizeHint().width(), QListWidget::sizeHint().width()), QListWidget::sizeHint().height());
 }
 
 void ActionListBox::runItem(int r)

@@ -24,6 +24,10 @@ public:
     // Runs the action of the item at that row (what a double-click on it does).
     void runItem(int row);
 
+    // Wide enough for its longest entry, so that no entry is cut.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;

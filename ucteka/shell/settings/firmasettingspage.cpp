@@ -22,9 +22,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 
 namespace shell {
+
+namespace {
+// The default of the registration date item: no date given.
+const QDate kNoRegistrationDate(1900, 1, 1);
+}  // namespace
 
 namespace {
 
@@ -202,9 +208,11 @@ void FirmaSettingsPage::showStep()
 
 void FirmaSettingsPage::loadItems()
 {
-    // The date keeps the window's date mask; the item is copied as its date text.
-    if (ctx.dm->cfg.cfgNastDATREG)
-        edDatReg->setText(ctx.dm->cfg.cfgNastDATREG->AsString());
+    // The date keeps the window's date mask; the item is copied as its date text. The
+    // stored default (1.1.1900) means "not given" and shows as an empty date.
+    const auto* item = ctx.dm->cfg.cfgNastDATREG;
+    if (item)
+        edDatReg->setText(item->Value() == kNoRegistrationDate ? QString() : item->AsString());
 }
 
 void FirmaSettingsPage::storeItems()
@@ -212,10 +220,13 @@ void FirmaSettingsPage::storeItems()
     auto* item = ctx.dm->cfg.cfgNastDATREG;
     if (!item)
         return;
-    // A date that does not read as one keeps the stored value.
+    // A date that does not read as one keeps the stored value; an emptied one is "not
+    // given" again.
     const QString text = edDatReg->text().trimmed();
     if (common::TDateCfgItem::parseDate(text).isValid())
         item->setAsString(text);
+    else if (!text.contains(QRegularExpression(QStringLiteral("\\d"))))
+        item->setValue(kNoRegistrationDate);
 }
 
 void FirmaSettingsPage::enterPage()

@@ -26,11 +26,14 @@
 #include "db/table.h"
 #include "ui/formsetup.h"
 #include "ui/iuserdialogs.h"
+#include "ui/screenfit.h"
+#include "ui/tabcycling.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QFileInfo>
@@ -156,6 +159,12 @@ TNastavForm::TNastavForm(QWidget* parent) : QDialog(parent), closing_(*shellCont
     // The masks of the date and IBAN edits of every page.
     ui::SetupFormControls(this);
     FormCreate();
+    // Ctrl+Tab steps over the pages hidden for the firm's kind or by rights.
+    ui::skipHiddenTabsIn(this);
+    // As large as its largest page where the screen allows, no larger than the screen.
+    resize(sizeHint());
+    ui::fitToScreen(this);
+    setFixedSize(size());
 }
 
 TNastavForm::~TNastavForm() = default;
@@ -167,10 +176,20 @@ void TNastavForm::addPages()
         if (p->objectName().isEmpty())
             p->setObjectName(QLatin1String(info.name));
         pages_.push_back(p);
-        PageControl1->addTab(p, QString::fromUtf8(info.caption));
+        // A page taller or wider than the screen allows scrolls rather than pushing the
+        // buttons off the screen.
+        PageControl1->addTab(new ui::PageScrollArea(p, PageControl1), QString::fromUtf8(info.caption));
         if (auto* prg = qobject_cast<ProgramSettingsPage*>(p))
             program_ = prg;
     }
+}
+
+int TNastavForm::tabIndex(const SettingsPage* p) const
+{
+    for (int i = 0; i < PageControl1->count(); ++i)
+        if (const auto* area = qobject_cast<const QScrollArea*>(PageControl1->widget(i)); area && area->widget() == p)
+            return i;
+    return -1;
 }
 
 SettingsPage* TNastavForm::page(const QString& name) const
@@ -183,20 +202,20 @@ SettingsPage* TNastavForm::page(const QString& name) const
 
 QString TNastavForm::activePageName() const
 {
-    QWidget* w = PageControl1->currentWidget();
-    return w ? w->objectName() : QString();
+    const auto* area = qobject_cast<const QScrollArea*>(PageControl1->currentWidget());
+    return area && area->widget() ? area->widget()->objectName() : QString();
 }
 
 bool TNastavForm::pageVisible(const QString& name) const
 {
     SettingsPage* p = page(name);
-    return p && PageControl1->isTabVisible(PageControl1->indexOf(p));
+    return p && PageControl1->isTabVisible(tabIndex(p));
 }
 
 void TNastavForm::setActivePage(const QString& name)
 {
     if (SettingsPage* p = page(name); p && pageVisible(name))
-        PageControl1->setCurrentWidget(p);
+        PageControl1->setCurrentIndex(tabIndex(p));
 }
 
 QDate TNastavForm::pickerDate() const
@@ -225,12 +244,12 @@ void TNastavForm::FormCreate()
     // The cash journal belongs to single-entry firms, the accounting journal to double-entry ones.
     const bool single = ctx_.shell->singleEntry();
     if (SettingsPage* p = page(QStringLiteral("pPenDe")))
-        PageControl1->setTabVisible(PageControl1->indexOf(p), single);
+        PageControl1->setTabVisible(tabIndex(p), single);
     if (SettingsPage* p = page(QStringLiteral("pUcDe")))
-        PageControl1->setTabVisible(PageControl1->indexOf(p), !single);
+        PageControl1->setTabVisible(tabIndex(p), !single);
     for (SettingsPage* p : pages_)
         p->createStep();
-    PageControl1->setCurrentWidget(page(QStringLiteral("pProgram")));
+    PageControl1->setCurrentIndex(tabIndex(page(QStringLiteral("pProgram"))));
 }
 
 void TNastavForm::fillEmptyFirmDates()
@@ -306,13 +325,13 @@ void TNastavForm::applyPageRights()
         if (key.isEmpty())
             continue;
         const int value = sc.rights->RightLevel(key);
-        PageControl1->setTabVisible(PageControl1->indexOf(p), value != 0);
+        PageControl1->setTabVisible(tabIndex(p), value != 0);
         if (value != 0)
             p->applyRight(value);
     }
     // A page the opener asked for but the user may not see gives way to "Program".
     if (!pageVisible(wanted))
-        PageControl1->setCurrentWidget(page(QStringLiteral("pProgram")));
+        PageControl1->setCurrentIndex(tabIndex(page(QStringLiteral("pProgram"))));
 }
 
 void TNastavForm::showEvent(QShowEvent* e)
@@ -369,7 +388,7 @@ void TNastavForm::PageControl1Change()
         return;
     changing_ = true;
     if ((name == QLatin1String("pPristup") || name == QLatin1String("pFirma")) && !passwordGate()) {
-        PageControl1->setCurrentWidget(page(QStringLiteral("pProgram")));
+        PageControl1->setCurrentIndex(tabIndex(page(QStringLiteral("pProgram"))));
         changing_ = false;
         enteredPage_.clear();
         PageControl1Change();

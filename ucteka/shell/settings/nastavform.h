@@ -51,6 +51,8 @@ public:
 
     // The page of that object name (null when the window has none).
     SettingsPage* page(const QString& name) const;
+    // The tab of a page (each page sits in a scroll area), -1 for none.
+    int tabIndex(const SettingsPage* p) const;
     QString activePageName() const;
     // Makes the page active (a hidden one is not); entering it runs PageControl1Change once
     // the window is shown.

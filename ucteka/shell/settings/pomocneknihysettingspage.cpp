@@ -82,12 +82,9 @@ PomocneKnihySettingsPage::PomocneKnihySettingsPage(SettingsContext& context, QWi
 
     // Left column: the lists.
     auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel(s("&Zoznamy"), this));
-    lbZoznamy_ = new ActionListBox(this);
-    lbZoznamy_->setObjectName(QStringLiteral("lbZoznamy"));
-    left->addWidget(lbZoznamy_);
+    lbZoznamy_ = ActionListBox::addLabelled(left, s("&Zoznamy"), QStringLiteral("lbZoznamy"), this);
     lbCisRady_ = ActionListBox::addLabelled(left, s("Číselné &rady"), QStringLiteral("lbCisRady"), this);
-    grid->addLayout(left, 0, 0, 3, 1);
+    grid->addLayout(left, 0, 0, 5, 1);
 
     // Orders.
     auto* gCeny = group(s("Ceny v položkách objednávok"), this);
@@ -210,6 +207,8 @@ PomocneKnihySettingsPage::PomocneKnihySettingsPage(SettingsContext& context, QWi
     grid->addWidget(gStav, 3, 1);
     grid->addWidget(gRoz, 0, 2, 2, 1);
     grid->addWidget(gbScan_, 2, 2, 2, 1);
+    // The groups keep their own height; what is left over goes below them.
+    grid->setRowStretch(4, 1);
 
     connect(chScan_, &QCheckBox::clicked, this, [this] { BlocekScanClick(); });
     connect(chScanAdr_, &QCheckBox::clicked, this, [this] { BlocekScanClick(); });

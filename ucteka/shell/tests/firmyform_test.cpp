@@ -7,7 +7,9 @@
 #include "ucteka/shell/firmyform.h"
 #include "ucteka/shell/hfirmyform.h"
 
+#include "ucteka/core/folderutils.h"
 #include "ucteka/core/programpaths.h"
+#include "ucteka/data/firmdatacopy.h"
 #include "ucteka/data/firmlist.h"
 
 #include "tests/support/scripteddialogs.h"
@@ -130,6 +132,63 @@ TEST_F(FirmWindowsTest, CzechNewFirmAndCopyOfAFirm)
     EXPECT_FALSE(form.RadioPodvojne->isEnabled());
     form.accept();
     EXPECT_EQ(form.fields.menaDat, "SKK");   // the source has no program settings
+}
+
+// The copy of a firm whose name leaves no room for "kópia - ": the proposed name is cut to
+// the name field, the window fills as for any copy, and the new folder holds the source's data.
+TEST_F(FirmWindowsTest, CopyOfAFirmWithALongNameCarriesItsData)
+{
+    const QString longName = QString::fromUtf8("Tatranská obchodná spol. s r.o.").left(30);
+    QDir().mkpath(paths.DataFolderPath(1));
+    data::FirmDataCopy(catalog.get(), data::FirmDataCopy::Mode::DoubleEntry)
+        .copy(paths.DataFolderPath(0), paths.DataFolderPath(1));
+    core::WriteTableField(paths, 1, QStringLiteral("FIRNAST.DBF"), QStringLiteral("FIRMA"), longName);
+    core::WriteTableField(paths, 1, QStringLiteral("FIRNAST.DBF"), QStringLiteral("ICO"), QStringLiteral("36123455"));
+    core::WriteTableField(paths, 1, QStringLiteral("NastPrg.dbf"), QStringLiteral("DEFMENA"), QStringLiteral("EUR"));
+    core::WriteTableField(paths, 1, QStringLiteral("NastPrg.dbf"), QStringLiteral("UCTO_TYP"), QStringLiteral("P"));
+    ASSERT_TRUE(list->locateFirm(1));
+    list->Firmy.edit();
+    list->Firmy["NAZOV"].setAsString(longName);
+    list->Firmy.post();
+
+    QString shownName;
+    const bool ok = list->Pridanie_Novej_Firmy(2, [&](data::FirmEditFields& f) {
+        shell::TEdFirmyForm form(list->Firmy, paths, dialogs);
+        form.fields = f;
+        form.show();
+        shownName = form.EditNazov->text();
+        EXPECT_EQ(form.EditMena->text(), "EUR");
+        EXPECT_TRUE(form.RadioPodvojne->isChecked());
+        form.accept();
+        f = form.fields;
+        return form.result() == QDialog::Accepted;
+    });
+    ASSERT_TRUE(ok);
+    const QString expected = QString::fromUtf8("kópia - Tatranská obchodná spol.").left(30);
+    EXPECT_EQ(shownName, expected);
+    EXPECT_EQ(list->currentFirm(), 4);
+    EXPECT_EQ(list->Firmy["NAZOV"].asString().trimmed(), expected);
+    EXPECT_EQ(core::ReadTableField(paths, 4, QStringLiteral("FIRNAST.DBF"), QStringLiteral("FIRMA")), longName);
+    EXPECT_EQ(core::ReadTableField(paths, 4, QStringLiteral("FIRNAST.DBF"), QStringLiteral("ICO")), "36123455");
+    EXPECT_EQ(core::ReadTableField(paths, 4, QStringLiteral("NastPrg.dbf"), QStringLiteral("DEFMENA")), "EUR");
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+// At program start the firm operations wait for an open firm; in developer mode they work.
+TEST_F(FirmWindowsTest, FirmOperationsAtStart)
+{
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "developer mode" : "normal");
+        shell::TFirmyForm::Hooks hooks;
+        hooks.developerMode = [developer] { return developer; };
+        shell::TFirmyForm form(*list, paths, dialogs, hooks);
+        form.setFirmOperationsForStart(true);
+        for (QPushButton* b : {form.PridatBtn, form.SkopirovatBtn, form.ZmazatBtn, form.FunkcieBtn})
+            EXPECT_EQ(b->isEnabled(), developer) << b->objectName().toStdString();
+        EXPECT_TRUE(form.OpravitBtn->isEnabled());
+        form.setFirmOperationsForStart(false);
+        EXPECT_TRUE(form.PridatBtn->isEnabled());
+    }
 }
 
 TEST_F(FirmWindowsTest, SearchByNameAndNumber)

@@ -30,6 +30,42 @@ TEST(StartupOptionsTest, OptionsAreReadInAnyCaseAndPosition)
     EXPECT_EQ(StartupOptions::parse({"FIR:x"}).firm, -1);
 }
 
+// A wrong option is named, left out, and the rest still counts; "--help" lists them all.
+TEST(StartupOptionsTest, WrongOptionsAreNamedAndHelpListsTheOptions)
+{
+    struct Case {
+        const char* arg;
+        const char* problem;   // a part of the sentence; empty: no problem
+    };
+    const Case cases[] = {
+        {"DATE:31.2.2026", "Dátum v parametri „DATE:31.2.2026“ nie je platný"},
+        {"date:garbage", "Dátum v parametri „date:garbage“"},
+        {"DATE:", "Dátum v parametri „DATE:“"},
+        {"FIR:x", "Číslo firmy v parametri „FIR:x“ nie je platné."},
+        {"FIR:-2", "Číslo firmy v parametri „FIR:-2“"},
+        {"nonsense", "Neznámy parameter „nonsense“ bol vynechaný."},
+        {"FIR:0", ""},
+        {"/ekasalog", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arg);
+        const StartupOptions o = StartupOptions::parse({QString::fromUtf8(c.arg), QStringLiteral("CZ")});
+        EXPECT_TRUE(o.czech());
+        if (*c.problem) {
+            ASSERT_EQ(o.problems.size(), 1);
+            EXPECT_TRUE(o.problems.first().startsWith(QString::fromUtf8(c.problem))) << o.problems.first().toStdString();
+        } else {
+            EXPECT_TRUE(o.problems.isEmpty());
+        }
+    }
+    EXPECT_TRUE(StartupOptions::asksForHelp({"SK", "--help"}));
+    EXPECT_TRUE(StartupOptions::asksForHelp({"/?"}));
+    EXPECT_FALSE(StartupOptions::asksForHelp({"SK"}));
+    const QString help = StartupOptions::helpText();
+    for (const char* option : {"SK", "CZ", "DATE:", "FIR:", "LA ", "LAH", "TEST", "AD ", "/EKASALOG", "--help"})
+        EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
+}
+
 using ShellFixtureTest = shelltest::ShellFixture;
 
 TEST_F(ShellFixtureTest, OpensTheDemoFirmAsTheAdministrator)

@@ -67,6 +67,8 @@ TEST_F(DphCalcTest, FourBoxLayoutFromTheYear2025InSlovakia)
     EXPECT_FALSE(DphCalc::newerLayout(true, QDate(2025, 1, 1)));
 }
 
+using ShellFixtureWithTemplateSettings = shelltest::ShellFixture;
+
 class DphCalcFormTest : public shelltest::ShellFixture {
 protected:
     void SetUp() override
@@ -128,6 +130,32 @@ TEST_F(DphCalcFormTest, WindowFillsBothLayoutsAndKeepsTheOptionalRateLinesAtZero
     form.VstupniCastkaEditNum->setText(QStringLiteral("-200"));
     EXPECT_DOUBLE_EQ(value(form, "enDan_vol"), 10.00);
     EXPECT_DOUBLE_EQ(value(form, "enDan_A1"), -46.00);
+}
+
+// A firm made by the new-firm procedure with the euro as its home currency, with nothing
+// set by hand: the tax goes to the cent, not to the ten cents of the crown era.
+TEST_F(ShellFixtureWithTemplateSettings, EuroFirmFromTheTemplatesGetsVatToTheCent)
+{
+    db::Table& f = dm().FirNast;
+    f.edit();
+    f[QStringLiteral("SADZBADPH1")].setAsFloat(19);
+    f[QStringLiteral("SADZBADPH2")].setAsFloat(23);
+    f.post();
+    dm().UctovnyDatum = QDate(2025, 6, 1);
+    shell::TDphCalcForm form(dm());
+    form.FormActivate();
+    form.VstupniCastkaEditNum->setText(QStringLiteral("123,45"));
+    form.edit(QStringLiteral("enSadzba_vol"))->setValue(19);
+    form.enSadzba_volExit();
+    struct Case {
+        const char* edit;
+        double value;
+    };
+    for (const Case c : {Case{"enDan_A1", 28.39}, Case{"enDan_B2", 6.17}, Case{"enDan_vol", 23.46},
+                         Case{"enDanSdph_A1", 23.08}}) {
+        SCOPED_TRACE(c.edit);
+        EXPECT_DOUBLE_EQ(form.edit(QString::fromLatin1(c.edit))->value(), c.value);
+    }
 }
 
 }  // namespace

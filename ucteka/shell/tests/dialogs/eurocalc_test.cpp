@@ -8,6 +8,7 @@
 
 #include <QDateEdit>
 #include <QLabel>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using shell::EuroCalc;
@@ -93,6 +94,40 @@ TEST_F(EuroCalcFormTest, TypingFillsTheOtherCurrencyAndTheResultLine)
     form.btnVynulujClick();
     EXPECT_DOUBLE_EQ(form.EditNumVratPov->value(), 0);
     EXPECT_DOUBLE_EQ(form.EditNumCiastkaPov->value(), 0);
+}
+
+// Keystroke by keystroke, as a user types: the other box follows every edit, and leaving
+// the box (which reformats it) changes nothing.
+TEST_F(EuroCalcFormTest, ResultFollowsEveryKeystroke)
+{
+    shell::TEuroCalcForm form(dm());
+    form.EditNumKurzEur->setValue(30.126);
+    struct Step {
+        ui::TEditNum* typedInto;
+        bool fresh;   // emptied first, else typed on
+        const char* keys;
+        ui::TEditNum* shows;
+        double expected;
+    };
+    const Step steps[] = {
+        {form.EditNumCiastkaPov, true, "1", form.EditNumCiastkaNew, 0.03},
+        {form.EditNumCiastkaPov, false, "00", form.EditNumCiastkaNew, 3.32},
+        {form.EditNumCiastkaNew, true, "2", form.EditNumCiastkaPov, 60.25},
+        {form.EditNumUhrPov, true, "50", form.EditNumUhrNewPrep, 1.66},
+        {form.EditNumUhrNew, true, "1", form.EditNumUhrPovPrep, 30.13},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE((st.typedInto->objectName() + QStringLiteral(" <- ") + QLatin1String(st.keys)).toStdString());
+        if (st.fresh)
+            st.typedInto->clear();
+        QTest::keyClicks(st.typedInto, QLatin1String(st.keys));
+        EXPECT_DOUBLE_EQ(st.shows->value(), st.expected);
+    }
+    form.EditNumCiastkaPov->clear();
+    QTest::keyClicks(form.EditNumCiastkaPov, QStringLiteral("200"));
+    EXPECT_DOUBLE_EQ(form.EditNumCiastkaNew->value(), 6.64);
+    QTest::keyClick(form.EditNumCiastkaPov, Qt::Key_Backspace);
+    EXPECT_DOUBLE_EQ(form.EditNumCiastkaNew->value(), 0.66);
 }
 
 TEST_F(EuroCalcFormTest, RateOfTheDateWithoutAListedRate)

@@ -1,6 +1,8 @@
 #include "../shellfixture.h"
 
 #include "ucteka/data/dm.h"
+#include "ucteka/data/firmopening.h"
+#include "ucteka/shell/agendaicons.h"
 #include "ucteka/shell/formregistry.h"
 #include "ucteka/shell/forms/childform.h"
 #include "ucteka/shell/mainform.h"
@@ -9,12 +11,17 @@
 #include "ucteka/shell/settings/nastavform.h"
 #include "ucteka/shell/settings/settingspage.h"
 
+#include "ui/fegxoutlookbar.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QTest>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -81,6 +88,81 @@ TEST_F(MainFormTest, AgendasAreSwitchedInTheWorkPanel)
     EXPECT_EQ(form->StavOkien(), 0);
     EXPECT_EQ(form->AktivnyForm(), agNO);
     EXPECT_TRUE(form->action("VyberFirmuMI")->isEnabled());
+}
+
+// Two actions of one window with one key make the key do nothing: every key of the main
+// window belongs to one action, with or without an agenda open and with the rights mode on,
+// and the top-level menus have different access letters.
+TEST_F(MainFormTest, EveryKeyOfTheWindowBelongsToOneAction)
+{
+    const auto checkKeys = [this](const char* state) {
+        SCOPED_TRACE(state);
+        QMap<QString, QStringList> owners;
+        for (QAction* a : form->findChildren<QAction*>())
+            for (const QKeySequence& k : a->shortcuts())
+                if (!k.isEmpty())
+                    owners[k.toString()] << a->objectName();
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+            EXPECT_EQ(it.value().size(), 1) << it.key().toStdString() << ": " << it.value().join(u' ').toStdString();
+        QSet<QChar> letters;
+        for (QAction* a : form->menuBar()->actions()) {
+            const qsizetype amp = a->text().indexOf(u'&');
+            if (a->isVisible() && amp >= 0 && amp + 1 < a->text().size())
+                EXPECT_FALSE(letters.contains(a->text().at(amp + 1).toLower())) << a->text().toStdString();
+            if (amp >= 0 && amp + 1 < a->text().size())
+                letters.insert(a->text().at(amp + 1).toLower());
+        }
+    };
+    checkKeys("no agenda");
+    EXPECT_EQ(form->action("VyberFirmuMI")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    EXPECT_TRUE(form->action("FirmyNastMI")->text().endsWith(QStringLiteral("\tCtrl+F")));
+    dm().cfg.setRightsInForce(true);
+    form->EnableDisableNastPravUziv();
+    checkKeys("rights mode");
+    EXPECT_EQ(form->action("NastUzivPrav2MI")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_U));
+    form->openAgenda(agFV);
+    checkKeys("agenda open");
+    EXPECT_FALSE(form->action("FirmyNastMI")->text().contains(u'\t'));
+    dm().cfg.setRightsInForce(false);
+}
+
+// A firm number of the command line that names no firm is reported and the list is shown.
+TEST_F(MainFormTest, StartOnAFirmThatDoesNotExistShowsTheList)
+{
+    ctx().options.firm = 999;
+    dialogs.expectMessage(MsgDlgType::Warning, QStringLiteral("Firma číslo 999 neexistuje."), ModalResult::OK);
+    form->FormShow();
+    EXPECT_EQ(modules().opening->firOption, 0);
+    ctx().options.firm = -1;
+}
+
+// Every entry of the agenda bar has an icon (the program's own where the theme has none),
+// and a click on an entry's caption opens its agenda as a click on its icon does.
+TEST_F(MainFormTest, AgendaBarEntriesHaveIconsAndOpenFromTheirCaption)
+{
+    ui::TGXCustomOutlookBar& bar = *form->OutlookBar;
+    for (int g = 0; g < bar.Count(); ++g)
+        for (int i = 0; i < bar.Groups(g).Count(); ++i) {
+            const auto agenda = TTypAgendy(bar.Groups(g).Items(i).Tag);
+            SCOPED_TRACE(bar.Groups(g).Items(i).Caption().toStdString());
+            EXPECT_FALSE(shell::AgendaIcons::fallback(agenda).pixmap(32, 32).isNull());
+            EXPECT_FALSE(shell::AgendaIcons::icon(agenda).isNull());
+            EXPECT_GE(bar.Groups(g).Items(i).ImageIndex(), 0);
+        }
+
+    bar.resize(150, 600);
+    bar.setSelectedButton(1);
+    int fv = -1;
+    for (int i = 0; i < bar.Groups(1).Count(); ++i)
+        if (bar.Groups(1).Items(i).Tag == agFV)
+            fv = i;
+    ASSERT_GE(fv, 0);
+    bar.HitTest(QPoint());   // lays the bar out
+    const QRect caption = bar.Groups(1).Items(fv).FTextRect;
+    ASSERT_FALSE(caption.isEmpty());
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, caption.center());
+    EXPECT_EQ(form->AktivnyForm(), agFV);
+    EXPECT_EQ(form->StavOkien(), 1);
 }
 
 TEST_F(MainFormTest, ClosingRemembersTheOpenAgenda)

@@ -44,10 +44,6 @@ TEST(MainWindowRulesTest, PlacementIsKeptOnTheScreen)
     EXPECT_TRUE(user.maximised);
     EXPECT_EQ(user.rect.left(), 0);
 
-    EXPECT_EQ(MainWindowRules::pullIntoScreen(QRect(-200, 10, 150, 400), screen).left(), 0);
-    EXPECT_EQ(MainWindowRules::pullIntoScreen(QRect(10, -30, 800, 400), screen).top(), 0);
-    EXPECT_EQ(MainWindowRules::pullIntoScreen(QRect(1000, 0, 1200, 400), screen).width(), 920);
-
     EXPECT_EQ(MainWindowRules::minimumWidth(false, 150, 3, 20), 687);
     EXPECT_EQ(MainWindowRules::minimumWidth(true, 150, 3, 20), 803);
 

@@ -12,13 +12,17 @@
 #include "ucteka/shell/settings/programsettingspage.h"
 #include "ucteka/shell/settings/settingsclosing.h"
 
+#include "common/datecfgitem.h"
 #include "db/table.h"
 #include "ui/dbcheckbox.h"
 #include "ui/dbedit.h"
 
 #include <QDateEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 
 #include <optional>
 
@@ -156,12 +160,40 @@ TEST_F(NastavFormTest, OpensVisitsEveryPageAndClosesWithOk)
         form.setActivePage(p->objectName());
         EXPECT_EQ(form.activePageName(), p->objectName());
         EXPECT_EQ(form.HelpContext, p->helpContext());
-        EXPECT_EQ(form.PageControl1->tabText(form.PageControl1->indexOf(p)), p->caption());
+        EXPECT_EQ(form.PageControl1->tabText(form.tabIndex(p)), p->caption());
     }
     form.OKBtn->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(host.menusRebuilt, 1);
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// Ctrl+Tab on any page goes round the shown pages only (the cash journal is
+// hidden in a double-entry firm), and the window with its buttons fits the screen, its
+// pages scrolling where the screen is smaller than they are.
+TEST_F(NastavFormTest, CtrlTabGoesRoundTheShownPagesAndTheWindowFitsTheScreen)
+{
+    shell::TNastavForm form;
+    form.show();
+    int shown = 0;
+    for (shell::SettingsPage* p : form.pages())
+        shown += form.pageVisible(p->objectName()) ? 1 : 0;
+    QStringList seen;
+    for (int i = 0; i < shown; ++i) {
+        const QString name = form.activePageName();
+        seen << name;
+        EXPECT_TRUE(form.pageVisible(name)) << name.toStdString();
+        QTest::keyClick(form.page(name), Qt::Key_Tab, Qt::ControlModifier);
+    }
+    EXPECT_FALSE(seen.contains(QStringLiteral("pPenDe")));
+    EXPECT_EQ(seen.first(), form.activePageName());   // round and back to "Program"
+
+    const QRect screen = form.screen()->availableGeometry();
+    EXPECT_LE(form.width(), screen.width());
+    EXPECT_LE(form.height(), screen.height());
+    EXPECT_TRUE(form.OKBtn->isVisible());
+    EXPECT_LE(form.OKBtn->mapTo(&form, QPoint(0, form.OKBtn->height())).y(), form.height());
+    form.StornoBtn->click();
 }
 
 TEST_F(NastavFormTest, SingleEntryFirmShowsTheCashJournal)
@@ -252,6 +284,28 @@ TEST_F(NastavFormTest, PageRightsHideOrMakeReadOnly)
     EXPECT_FALSE(program->cbQExit->readOnly());
     EXPECT_TRUE(program->cbQExit->isEnabled());
     form.reject();
+}
+
+// The registration date keeps its item's default (1.1.1900) for "not given" and shows it as
+// an empty date; a typed date is stored with OK, an emptied one is "not given" again.
+TEST_F(NastavFormTest, RegistrationDateNotGivenShowsEmpty)
+{
+    common::TDateCfgItem& item = *dm().cfg.cfgNastDATREG;
+    EXPECT_EQ(item.Value(), QDate(1900, 1, 1));
+    const auto closeWith = [this](const QString& typed) {
+        shell::TNastavForm form;
+        form.show();
+        auto* firma = qobject_cast<shell::FirmaSettingsPage*>(form.page(QStringLiteral("pFirma")));
+        const QString shown = firma->edDatReg->text();
+        firma->edDatReg->setText(typed);
+        form.OKBtn->click();
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+        return shown;
+    };
+    EXPECT_FALSE(closeWith(QStringLiteral("15.03.2020")).contains(QRegularExpression(QStringLiteral("\\d"))));
+    EXPECT_EQ(item.Value(), QDate(2020, 3, 15));
+    EXPECT_TRUE(closeWith(QString()).contains(QStringLiteral("2020")));
+    EXPECT_EQ(item.Value(), QDate(1900, 1, 1));
 }
 
 TEST_F(NastavFormTest, UncheckingVatPayerClearsOssAtOnce)

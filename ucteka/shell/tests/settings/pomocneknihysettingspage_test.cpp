@@ -8,9 +8,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using shell::PomocneKnihySettingsPage;
 
@@ -51,6 +54,28 @@ TEST_F(PomocneKnihyPage, ConstructsWithItsListsAndNumbersCashBookByBookkeeping)
         series->runItem(i);
     EXPECT_EQ(h.series, (QStringList{"PDPP/10/", "PDPV/10/", "PDI/10/"}));
     EXPECT_TRUE(child<QWidget>(page, "gbPenDeText")->isVisibleTo(&page));
+}
+
+// Shown as a user sees the page: both lists show their longest entries whole, the
+// "&Zoznamy" caption is a mnemonic of its list, and a new firm's decimals of order items
+// show as "2".
+TEST_F(PomocneKnihyPage, ListsShowTheirEntriesWholeAndDecimalsHaveAValue)
+{
+    shelltest::AuxPagesHarness h(dm());
+    PomocneKnihySettingsPage page(h.ctx);
+    h.open(page);
+    page.resize(page.sizeHint());
+    page.show();
+    for (const char* name : {"lbZoznamy", "lbCisRady"}) {
+        SCOPED_TRACE(name);
+        auto* list = child<shell::ActionListBox>(page, name);
+        EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0));
+    }
+    const QList<QLabel*> labels = page.findChildren<QLabel*>();
+    const auto zoznamy = std::find_if(labels.begin(), labels.end(), [](QLabel* l) { return l->text() == QStringLiteral("&Zoznamy"); });
+    ASSERT_NE(zoznamy, labels.end());
+    EXPECT_EQ((*zoznamy)->buddy(), child<shell::ActionListBox>(page, "lbZoznamy"));
+    EXPECT_EQ(child<QComboBox>(page, "cbPolPocDes")->currentText(), QStringLiteral("2"));
 }
 
 TEST_F(PomocneKnihyPage, CodebooksOfMissingAreasSayTheyAreNotAvailable)
