@@ -3,6 +3,8 @@
 
 #include "testapplication.h"
 
+#include "tests/support/scripteddialogs.h"
+
 #include "ui/dbcheckbox.h"
 #include "ui/dbedit.h"
 #include "ui/dbnavigator.h"
@@ -153,6 +155,36 @@ TEST_F(FormSetupTest, NavigatorFollowsTheCursorAndBeforeActionMayAbort)
     EXPECT_EQ(ds.state(), db::DsState::Browse);
     EXPECT_EQ(asked, (std::vector<DbNavigator::Button>{DbNavigator::Last, DbNavigator::Delete, DbNavigator::Edit,
                                                        DbNavigator::Cancel}));
+    nav.setDataSource(nullptr);
+}
+
+TEST_F(FormSetupTest, NavigatorAsksBeforeDeletingUnlessTurnedOff)
+{
+    db::MemDataset ds;
+    ds.fieldDefs().add(QStringLiteral("CISLO"), db::FieldType::Integer);
+    ds.createDataSet();
+    for (int i = 1; i <= 3; ++i)
+        ds.appendRecord({i});
+    db::DataSource source(&ds);
+    testsupport::ScriptedDialogs dialogs;
+    DbNavigator nav;
+    nav.setDataSource(&source);
+    nav.setUserDialogs(&dialogs);
+    EXPECT_TRUE(nav.confirmDelete());
+
+    dialogs.expectExactMessage(MsgDlgType::Confirmation, QStringLiteral("Zmazať záznam?"), ModalResult::Cancel);
+    nav.button(DbNavigator::Delete)->click();
+    EXPECT_EQ(ds.recordCount(), 3);
+    dialogs.expectExactMessage(MsgDlgType::Confirmation, QStringLiteral("Zmazať záznam?"), ModalResult::OK);
+    nav.button(DbNavigator::Delete)->click();
+    EXPECT_EQ(ds.recordCount(), 2);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[0].buttons, (MsgDlgButtons{MsgDlgBtn::OK, MsgDlgBtn::Cancel}));
+
+    nav.setConfirmDelete(false);
+    nav.button(DbNavigator::Delete)->click();
+    EXPECT_EQ(ds.recordCount(), 1);
+    EXPECT_EQ(dialogs.shown().size(), 2u);
     nav.setDataSource(nullptr);
 }
 
