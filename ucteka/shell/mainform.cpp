@@ -213,12 +213,8 @@ void TMainForm::wireFirmOpening()
         AktualizujMainStatusBar();
         EdiInitial();
         MesaloInicial();
+        // The opening has checked the VAT rates already; its faults are posted here.
         Napln_SL_DPH();
-        try {
-            m_.dm->vat.TestSadzbyDPH(m_.dm->UctovnyDatum);
-        } catch (const db::Abort&) {
-            // the fault has been posted to this window
-        }
     };
 }
 
