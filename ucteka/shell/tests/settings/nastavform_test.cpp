@@ -164,6 +164,22 @@ TEST_F(NastavFormTest, OpensVisitsEveryPageAndClosesWithOk)
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
+TEST_F(NastavFormTest, ShowingRemindsOfAnOldBackup)
+{
+    db::Table& nastPrg = dm().NastPrg;
+    nastPrg.edit();
+    nastPrg[QStringLiteral("TESTZALOHY")].setAsBoolean(true);
+    nastPrg[QStringLiteral("DNIODZAL")].setAsInteger(7);
+    nastPrg[QStringLiteral("DATZALOHY")].setAsDate(QDate::currentDate().addDays(-8));
+    nastPrg.post();
+    dialogs.expectMessage(MsgDlgType::Warning, QStringLiteral("Od vykonania poslednej zálohy dát uplynulo už 8 dní !"),
+                          ModalResult::OK);
+    shell::TNastavForm form;
+    form.show();
+    EXPECT_EQ(dialogs.pending(), 0);
+    form.reject();
+}
+
 TEST_F(NastavFormTest, SingleEntryFirmShowsTheCashJournal)
 {
     reopen(common::CountryVariant::Slovak, QStringLiteral("J"));
