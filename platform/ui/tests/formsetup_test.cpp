@@ -158,6 +158,32 @@ TEST_F(FormSetupTest, NavigatorFollowsTheCursorAndBeforeActionMayAbort)
     nav.setDataSource(nullptr);
 }
 
+TEST_F(FormSetupTest, PanelButtonCaptionsWrapToTheirWidth)
+{
+    QWidget panel;
+    auto* narrow = new QPushButton(QStringLiteral("&Prepočítať všetky doklady"), &panel);
+    auto* wide = new QPushButton(QStringLiteral("Zavrieť okno"), &panel);
+    auto* inner = new QWidget(&panel);
+    auto* nested = new QPushButton(QStringLiteral("Prepočítať všetky doklady"), inner);
+    narrow->setGeometry(0, 0, 90, 60);
+    wide->setGeometry(100, 0, 300, 30);
+    nested->setGeometry(0, 0, 90, 30);
+    panel.show();
+    MultilineButtons(&panel);
+
+    const QStringList lines = narrow->text().split(QLatin1Char('\n'));
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_EQ(QString(narrow->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+              QStringLiteral("&Prepočítať všetky doklady"));   // the same words, the accelerator kept
+    for (QString line : lines)
+        EXPECT_LE(narrow->fontMetrics().horizontalAdvance(line.remove(QLatin1Char('&'))), narrow->width());
+    EXPECT_EQ(wide->text(), QStringLiteral("Zavrieť okno"));
+    EXPECT_EQ(nested->text(), QStringLiteral("Prepočítať všetky doklady"));   // not directly on the panel
+
+    narrow->resize(400, 30);   // room enough again: one line
+    EXPECT_EQ(narrow->text(), QStringLiteral("&Prepočítať všetky doklady"));
+}
+
 TEST_F(FormSetupTest, NavigatorAsksBeforeDeletingUnlessTurnedOff)
 {
     db::MemDataset ds;
