@@ -30,6 +30,16 @@ using namespace ui;
 
 namespace {
 
+// A dataset of the numbers 1 to n in its field CISLO, on its first record.
+void numbers(db::MemDataset& ds, int n)
+{
+    ds.fieldDefs().add(QStringLiteral("CISLO"), db::FieldType::Integer);
+    ds.createDataSet();
+    for (int i = 1; i <= n; ++i)
+        ds.appendRecord({i});
+    ds.first();
+}
+
 class FormSetupTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { uitest::application(); }
@@ -121,11 +131,7 @@ TEST_F(FormSetupTest, DialogVariableIsMadeOnceAndReleasedLater)
 TEST_F(FormSetupTest, NavigatorFollowsTheCursorAndBeforeActionMayAbort)
 {
     db::MemDataset ds;
-    ds.fieldDefs().add(QStringLiteral("CISLO"), db::FieldType::Integer);
-    ds.createDataSet();
-    for (int i = 1; i <= 3; ++i)
-        ds.appendRecord({i});
-    ds.first();
+    numbers(ds, 3);
     db::DataSource source(&ds);
     DbNavigator nav;
     nav.setDataSource(&source);
@@ -187,10 +193,7 @@ TEST_F(FormSetupTest, PanelButtonCaptionsWrapToTheirWidth)
 TEST_F(FormSetupTest, NavigatorAsksBeforeDeletingUnlessTurnedOff)
 {
     db::MemDataset ds;
-    ds.fieldDefs().add(QStringLiteral("CISLO"), db::FieldType::Integer);
-    ds.createDataSet();
-    for (int i = 1; i <= 3; ++i)
-        ds.appendRecord({i});
+    numbers(ds, 3);
     db::DataSource source(&ds);
     testsupport::ScriptedDialogs dialogs;
     DbNavigator nav;

@@ -404,19 +404,11 @@ TEST_F(FirmOpeningTest, PasswordsLogInTheAdministratorOrAUser)
         addFirm(*run, u("A"), u("EUR"), u("P"));
     }
     // The main password and one user's password, stored as the settings window stores them.
+    setFirstRow(1, u("FIRNAST.DBF"),
+                {{u("HLHESLO"), data::PasswordCodec::storePassword(u("0123456789"))}, {u("KH91"), true}});
     {
         db::Database firm;
         firm.setFolder(paths.DataFolderPath(1));
-        db::Table nast(&firm, u("FIRNAST.DBF"));
-        nast.open();
-        nast.first();
-        if (nast.isEmpty())
-            nast.append();
-        else
-            nast.edit();
-        nast["HLHESLO"].setAsString(data::PasswordCodec::storePassword(u("0123456789")));
-        nast["KH91"].setAsBoolean(true);
-        nast.post();
         db::Table users(&firm, u("NastUziv.DBF"));
         users.open();
         users.append();
