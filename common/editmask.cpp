@@ -79,6 +79,20 @@ void EditMask::parse(const QString& s, Syntax syntax, QChar dateSeparator, QChar
             positions_.push_back({c == dateMaskChar ? dateSeparator : c, true, letterCase});
         }
     }
+    // The shape of a date: digit runs of 2, 2 and 4 (or 4, 2, 2) between date separators.
+    QString shape;
+    for (qsizetype i = 0; i < mask.size(); ++i) {
+        const QChar c = mask[i];
+        if (c == u'0' || c == u'9')
+            shape += u'9';
+        else if (c == dateMaskChar)
+            shape += u'/';
+        else if (c != u'!')
+            shape += u'x';
+    }
+    dateOrder_ = shape == QLatin1String("99/99/9999")   ? DateOrder::DayFirst
+                 : shape == QLatin1String("9999/99/99") ? DateOrder::YearFirst
+                                                        : DateOrder::None;
 }
 
 bool EditMask::isLiteral(int pos) const
@@ -216,6 +230,30 @@ int EditMask::prevInput(int pos) const
         if (!positions_[size_t(i)].literal)
             return i;
     return -1;
+}
+
+QDate EditMask::dateOf(const QString& editText) const
+{
+    if (dateOrder_ == DateOrder::None || editText.size() != qsizetype(positions_.size()))
+        return {};
+    const bool dayFirst = dateOrder_ == DateOrder::DayFirst;
+    // The digits of a part, blanks dropped; empty when none was typed.
+    const auto digits = [&](int from, int length) {
+        QString part = editText.mid(from, length);
+        return part.replace(blank_, u' ').trimmed();
+    };
+    const QString day = digits(dayFirst ? 0 : 8, 2);
+    const QString month = digits(dayFirst ? 3 : 5, 2);
+    const QString year = digits(dayFirst ? 6 : 0, 4);
+    bool okDay = false, okMonth = false, okYear = false;
+    const int d = day.toInt(&okDay);
+    const int m = month.toInt(&okMonth);
+    int y = year.toInt(&okYear);
+    if (!okDay || !okMonth || !okYear)
+        return {};
+    if (year.size() <= 2)
+        y += y < 50 ? 2000 : 1900;
+    return QDate(y, m, d);
 }
 
 bool EditMask::validate(const QString& editText, int* failPos) const

@@ -6,6 +6,7 @@
 // programs keep their text, cursor and selection in an EditMask::State and let it change it.
 
 #include <QChar>
+#include <QDate>
 #include <QString>
 #include <vector>
 
@@ -65,6 +66,13 @@ public:
     // space (a space passes at "C"); else false with the first failing position.
     bool validate(const QString& editText, int* failPos = nullptr) const;
 
+    // A mask of digits as day, month and year between date separators ("99/99/9999", or
+    // "9999/99/99" year first).
+    bool isDateMask() const { return dateOrder_ != DateOrder::None; }
+    // The date the displayed text of a date mask holds; invalid when a part is missing or
+    // the date does not exist (31.02.). A year of two digits is 1950 to 2049.
+    QDate dateOf(const QString& editText) const;
+
     // What the control shows and where its cursor is. The cursor always rests on an input
     // position (or at the end); a selection longer than one position is a real selection.
     struct State {
@@ -93,8 +101,11 @@ private:
     void parse(const QString& maskString, Syntax syntax, QChar dateSeparator, QChar timeSeparator);
     bool isBlankChar(QChar c) const { return c == blank_ || c == u' '; }
 
+    enum class DateOrder { None, DayFirst, YearFirst };
+
     QString maskString_;
     std::vector<Position> positions_;
+    DateOrder dateOrder_ = DateOrder::None;
     bool saveLiterals_ = true;
     bool reverse_ = false;
     QChar blank_ = u'_';

@@ -25,6 +25,7 @@ struct VatSettings {
     // NastPrg.dbf
     QString defMena;          // DEFMENA: home currency
     QString newMena;          // NEWMENA: currency the home currency changes to
+    QString oldMena;          // OLDMENA: the home currency before the changeover
     double konvKurz = 1;      // KONVKURZ: units of the old currency per unit of the new
 
     // sknast.dbf

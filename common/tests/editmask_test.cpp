@@ -135,3 +135,31 @@ TEST(EditMaskTest, DeletingBlanksPositionsAndKeepsLiterals)
 }
 
 }  // namespace
+
+TEST(EditMaskTest, DateMasksReadTheirDate)
+{
+    const EditMask dayFirst("!99/99/9999;1;_");
+    const EditMask yearFirst("!9999/99/99;1;_");
+    ASSERT_TRUE(dayFirst.isDateMask());
+    ASSERT_TRUE(yearFirst.isDateMask());
+    EXPECT_FALSE(EditMask("0000;0").isDateMask());
+    EXPECT_FALSE(EditMask(EditMask::ibanMask()).isDateMask());
+    struct Case {
+        const char* text;
+        QDate date;
+    };
+    const Case cases[] = {
+        {"28.02.2026", QDate(2026, 2, 28)}, {"29.02.2024", QDate(2024, 2, 29)},
+        {"31.02.2026", QDate()},            {"29.02.2026", QDate()},
+        {"00.01.2026", QDate()},            {"01.13.2026", QDate()},
+        {"1_.3_.2026", QDate(2026, 3, 1)},  {"__.03.2026", QDate()},   // a part missing
+        {"05.06.26__", QDate(2026, 6, 5)},  {"05.06.97__", QDate(1997, 6, 5)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dayFirst.dateOf(QString::fromLatin1(c.text)), c.date) << c.text;
+    EXPECT_EQ(yearFirst.dateOf("2026.02.28"), QDate(2026, 2, 28));
+    EXPECT_FALSE(yearFirst.dateOf("2026.02.31").isValid());
+    // The tax-form editor writes the date separator "?"; "/" is a literal there.
+    EXPECT_TRUE(EditMask("99?99?9999;1;_", EditMask::Syntax::TaxForm).isDateMask());
+    EXPECT_FALSE(EditMask("99/99/9999;1;_", EditMask::Syntax::TaxForm).isDateMask());
+}

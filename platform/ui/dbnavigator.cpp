@@ -2,6 +2,8 @@
 
 #include "controlerrors.h"
 #include "fieldlink.h"
+#include "qtuserdialogs.h"
+#include "uiapplication.h"
 
 #include "db/dataset.h"
 #include "db/dberror.h"
@@ -110,6 +112,19 @@ void DbNavigator::updateButtons()
         buttons_[size_t(i)]->setEnabled(enabled[i]);
 }
 
+bool DbNavigator::askDelete()
+{
+    IUserDialogs* dialogs = dialogs_;
+    if (!dialogs && UiApplication::instance())
+        dialogs = UiApplication::instance()->exceptionReporter().userDialogs();
+    QtUserDialogs fallback;
+    if (!dialogs)
+        dialogs = &fallback;
+    return dialogs->MessageDlgEx(QStringLiteral("Zmazať záznam?"), MsgDlgType::Confirmation,
+                                 {MsgDlgBtn::OK, MsgDlgBtn::Cancel}, true, false, MsgDlgBtn::OK)
+        == ModalResult::OK;
+}
+
 void DbNavigator::BtnClick(Button b)
 {
     db::Dataset* ds = source_ ? source_->dataSet() : nullptr;
@@ -124,7 +139,11 @@ void DbNavigator::BtnClick(Button b)
         case Next: ds->next(); break;
         case Last: ds->last(); break;
         case Insert: ds->insert(); break;
-        case Delete: ds->remove(); break;
+        case Delete:
+            if (confirmDelete_ && !askDelete())
+                break;
+            ds->remove();
+            break;
         case Edit: ds->edit(); break;
         case Post: ds->post(); break;
         case Cancel: ds->cancel(); break;

@@ -1,7 +1,8 @@
 #pragma once
 // The record navigator: buttons that move through a dataset and edit it. Buttons follow
 // the dataset's state (no "first" on the first record, no "post" outside editing);
-// beforeAction may abort an action by throwing the silent abort.
+// beforeAction may abort an action by throwing the silent abort. The delete button asks
+// first unless the window turns that off.
 
 #include "db/datasource.h"
 
@@ -12,6 +13,8 @@
 class QToolButton;
 
 namespace ui {
+
+class IUserDialogs;
 
 class DbNavigator : public QWidget {
     Q_OBJECT
@@ -35,17 +38,26 @@ public:
     // Runs before each action; throwing db::Abort drops the action without a message.
     std::function<void(Button)> beforeAction;
 
+    // "Zmazať záznam?" before the delete button deletes (on by default).
+    bool confirmDelete() const { return confirmDelete_; }
+    void setConfirmDelete(bool on) { confirmDelete_ = on; }
+    // Where the question is asked; by default the application's dialogs service.
+    void setUserDialogs(IUserDialogs* dialogs) { dialogs_ = dialogs; }
+
     // Does what clicking the button does.
     void BtnClick(Button b);
 
 private:
     class Link;
     void updateButtons();
+    bool askDelete();
 
     std::array<QToolButton*, ButtonCount> buttons_{};
     std::array<bool, ButtonCount> visible_{};
     db::DataSource* source_ = nullptr;
     std::unique_ptr<Link> link_;
+    bool confirmDelete_ = true;
+    IUserDialogs* dialogs_ = nullptr;
 };
 
 }  // namespace ui

@@ -19,6 +19,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -40,6 +44,87 @@ void SetupFormControls(QWidget* form)
             edit->setEditMask(common::EditMask::ibanMask());
         else if (tag != TagKeepMask)
             edit->setEditMask(common::EditMask::dateEditMask());
+    }
+}
+
+namespace {
+
+constexpr const char* CaptionProperty = "multilineCaption";
+
+// The caption broken at blanks into lines no wider than the width; a word wider than that
+// keeps a line of its own.
+QString wrappedCaption(const QString& caption, const QFontMetrics& metrics, int width)
+{
+    const auto shownWidth = [&metrics](QString text) {
+        return metrics.horizontalAdvance(text.remove(QLatin1Char('&')));
+    };
+    QStringList lines;
+    for (const QString& paragraph : caption.split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && shownWidth(longer) > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void wrapButton(QPushButton* button)
+{
+    const QString caption = button->property(CaptionProperty).toString();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const int margins = 2 * (button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button)
+                             + button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button));
+    const QString wrapped = wrappedCaption(caption, button->fontMetrics(), button->width() - margins);
+    if (button->text() != wrapped)
+        button->setText(wrapped);
+}
+
+// Wraps the panel's buttons again when their width or font changes.
+class CaptionWrapper : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (button) {
+            if (event->type() == QEvent::Resize) {
+                const auto* resize = static_cast<QResizeEvent*>(event);
+                if (resize->size().width() != resize->oldSize().width())
+                    wrapButton(button);
+            } else if (event->type() == QEvent::FontChange) {
+                wrapButton(button);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void MultilineButtons(QWidget* panel)
+{
+    if (!panel)
+        return;
+    CaptionWrapper* wrapper = nullptr;
+    for (QObject* child : panel->children())
+        if ((wrapper = dynamic_cast<CaptionWrapper*>(child)))
+            break;
+    if (!wrapper)
+        wrapper = new CaptionWrapper(panel);
+    for (QPushButton* button : panel->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!button->property(CaptionProperty).isValid()) {
+            button->setProperty(CaptionProperty, button->text());
+            button->installEventFilter(wrapper);
+        }
+        wrapButton(button);
     }
 }
 

@@ -25,6 +25,11 @@ void SetupFormControls(QWidget* form);
 // editing, navigators without their editing buttons.
 void SetControlsEditable(QWidget* target, bool editable);
 
+// Lets the captions of the buttons placed directly on the panel wrap onto more lines within
+// each button's width, and follow it when the button is resized (a long caption on a narrow
+// button of a tool panel). Buttons inside the panel's inner panels are left alone.
+void MultilineButtons(QWidget* panel);
+
 // Creates the window into its variable when the variable is empty, and sets it up.
 template <class Form>
 void MakeDialogForm(QPointer<Form>& variable, QWidget* parent = nullptr)

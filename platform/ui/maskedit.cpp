@@ -74,7 +74,27 @@ void MaskEdit::setShownText(const QString& t)
 
 bool MaskEdit::Validate(int* failPos) const
 {
-    return !mask_.isMasked() || mask_.validate(text(), failPos);
+    if (!mask_.isMasked())
+        return true;
+    if (!mask_.validate(text(), failPos))
+        return false;
+    if (impossibleDate()) {
+        if (failPos)
+            *failPos = mask_.firstInput();
+        return false;
+    }
+    return true;
+}
+
+bool MaskEdit::impossibleDate() const
+{
+    // Only a date typed in full or in part; an empty one is no date at all.
+    return mask_.isDateMask() && !mask_.isBlank(text()) && !mask_.dateOf(text()).isValid();
+}
+
+QString MaskEdit::validationMessage() const
+{
+    return impossibleDate() ? QStringLiteral("'%1' nie je platný dátum.").arg(text()) : invalidInputMessage();
 }
 
 void MaskEdit::Reset()
@@ -158,7 +178,7 @@ bool MaskEdit::ValidateEdit()
         return true;
     showCursorAt(pos);
     QApplication::beep();
-    ControlErrors::report(std::make_exception_ptr(EDBEditError(invalidInputMessage())));
+    ControlErrors::report(std::make_exception_ptr(EDBEditError(validationMessage())));
     return false;
 }
 
@@ -297,7 +317,8 @@ void MaskEdit::focusOutEvent(QFocusEvent* e)
         // Leaving is refused: the focus comes back once the focus change is over.
         reEnter_ = true;
         QPointer<MaskEdit> self(this);
-        QTimer::singleShot(0, this, [self, pos] {
+        const QString message = validationMessage();
+        QTimer::singleShot(0, this, [self, pos, message] {
             if (!self || !self->isVisible()) {   // the window went away meanwhile
                 if (self)
                     self->reEnter_ = false;
@@ -307,7 +328,7 @@ void MaskEdit::focusOutEvent(QFocusEvent* e)
             self->reEnter_ = false;
             self->showCursorAt(pos);
             QApplication::beep();
-            ControlErrors::report(std::make_exception_ptr(EDBEditError(invalidInputMessage())));
+            ControlErrors::report(std::make_exception_ptr(EDBEditError(message)));
         });
         return;
     }

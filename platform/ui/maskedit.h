@@ -28,12 +28,16 @@ public:
     QString rawText() const;
     void setRawText(const QString& raw);
 
-    // True when every required position is filled; else false with the first empty one.
+    // True when every required position is filled and a date mask holds a date that exists
+    // (or none); else false with the position to correct.
     bool Validate(int* failPos = nullptr) const;
     // Restores the text the control had when it was entered, when it was changed since.
     void Reset();
 
     static QString invalidInputMessage();
+    // What a refused leaving says: an impossible date by its text, anything else the
+    // mask's message.
+    QString validationMessage() const;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -59,6 +63,7 @@ protected:
 
 private:
     common::EditMask::State state() const;
+    bool impossibleDate() const;
     void applyUserState(const common::EditMask::State& s);
     void showCursorAt(int pos);
     void maskedPaste();

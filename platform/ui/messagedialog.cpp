@@ -4,7 +4,9 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QtMath>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -80,12 +82,12 @@ MessageDialog::Layout MessageDialog::computeLayout(const LayoutInput& in)
         if (textHeight + buttonHeight + vSpacing + 2 * vMargin > in.workArea.height()) {
             textHeight = mulDiv(in.workArea.height(), 2, 3);
             out.verticalScrollBar = true;
-            textWidth += 22;
+            textWidth += in.scrollBarExtent;
         }
         if (iconPart + textWidth + 2 * hMargin > in.workArea.width()) {
             textWidth = mulDiv(in.workArea.width(), 2, 3);
             out.horizontalScrollBar = true;
-            textHeight += 22;
+            textHeight += in.scrollBarExtent;
         }
     }
     const int blockWidth = textWidth + iconPart;
@@ -131,6 +133,9 @@ MessageDialog::MessageDialog(const QString& rawText, MsgDlgType type, const MsgD
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const QRect screenRect = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     const QRect workArea = screen ? screen->availableGeometry() : screenRect;
+    // The window manager's title bar and border come on top of the client area.
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const QSize decoration(2 * frame, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * frame);
 
     LayoutInput in;
     in.averageCharWidth = std::max(1, metrics.horizontalAdvance(letters) / 52);
@@ -141,15 +146,79 @@ MessageDialog::MessageDialog(const QString& rawText, MsgDlgType type, const MsgD
         const QString shown = withoutAccelerators(msgDlgButtonCaption(buttons, captions, i));
         in.captionWidths << std::max(metrics.horizontalAdvance(standard), metrics.horizontalAdvance(shown));
     }
-    const int flags = Qt::TextExpandTabs | (wordWrap ? Qt::TextWordWrap : 0);
-    in.textSize = metrics.boundingRect(QRect(0, 0, screenRect.width() / 2, 0), flags, text).size() + QSize(2, 0);
     in.hasIcon = type != MsgDlgType::Custom;
-    in.memo = memo;
-    in.workArea = workArea.size();
+    in.workArea = workArea.size() - decoration;
+    in.scrollBarExtent = std::max(in.scrollBarExtent, style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+    const int acw = in.averageCharWidth;
+    const qreal tabStop = proportionalFont ? (9 * acw - 1) * acw / 4.0 : 8.0 * acw;
+
+    // The text is measured as the widget that shows it lays it out (the memo: a document
+    // with the memo's font and options), so that its lines break where the measure broke
+    // them and nothing is cut.
+    QTextEdit* memoBox = nullptr;
+    const auto measure = [&](int wrapWidth) {
+        if (memoBox) {
+            QTextDocument document;
+            document.setDefaultFont(memoBox->font());
+            document.setDefaultTextOption(memoBox->document()->defaultTextOption());
+            document.setDocumentMargin(0);
+            document.setPlainText(text);
+            document.setTextWidth(wordWrap ? wrapWidth : -1);
+            const int width = qCeil(document.idealWidth());
+            document.setTextWidth(width);
+            return QSize(width, qCeil(document.size().height())) + QSize(2, 0);
+        }
+        const int flags = Qt::TextExpandTabs | (wordWrap ? Qt::TextWordWrap : 0);
+        return metrics.boundingRect(QRect(0, 0, wrapWidth, 0), flags, text).size() + QSize(2, 0);
+    };
+    // Whole on the screen, without a bar in the memo.
+    const auto fits = [&in](const Layout& l) {
+        return !l.verticalScrollBar && !l.horizontalScrollBar && l.clientSize.height() <= in.workArea.height()
+               && l.clientSize.width() <= in.workArea.width();
+    };
+    const auto useMemo = [&] {
+        memoBox = new QTextEdit(this);
+        memoBox->setObjectName(QStringLiteral("MsgMemo"));
+        memoBox->setReadOnly(true);
+        memoBox->setFrameShape(QFrame::NoFrame);
+        memoBox->setFocusPolicy(Qt::ClickFocus);
+        memoBox->setTabChangesFocus(true);
+        memoBox->setAcceptRichText(false);
+        memoBox->setLineWrapMode(wordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+        // A path or an address without blanks breaks where it must rather than run off.
+        memoBox->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        memoBox->document()->setDocumentMargin(0);
+        memoBox->setContentsMargins(0, 0, 0, 0);
+        QPalette palette = memoBox->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        memoBox->setPalette(palette);
+        memoBox->setTabStopDistance(tabStop);
+        // No bar while the memo gets its size: one shown for a passing small size would
+        // stay and narrow the text.
+        memoBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memoBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memoBox->setPlainText(text);
+        in.memo = true;
+    };
+
+    if (memo)
+        useMemo();
+    // Wrapped at half the screen; a text too tall for that grows to the screen's width
+    // first, and only what still does not fit scrolls in the memo.
+    const int halfScreen = screenRect.width() / 2;
+    const int wholeWidth = in.workArea.width() - mulDiv(16, acw, 4) - (in.hasIcon ? 32 + mulDiv(10, acw, 4) : 0)
+                           - in.scrollBarExtent - 2;
+    in.textSize = measure(halfScreen);
     Layout layout = computeLayout(in);
-    if (!memo && (layout.clientSize.height() > workArea.height() || layout.clientSize.width() > workArea.width())) {
+    if (!fits(layout) && wordWrap && wholeWidth > halfScreen) {
+        in.textSize = measure(wholeWidth);
+        layout = computeLayout(in);
+    }
+    if (!memo && !fits(layout)) {
         // A text that does not fit the screen would push the buttons out of reach.
-        in.memo = memo = true;
+        memo = true;
+        useMemo();
+        in.textSize = measure(wordWrap ? std::max(halfScreen, wholeWidth) : halfScreen);
         layout = computeLayout(in);
     }
 
@@ -163,28 +232,13 @@ MessageDialog::MessageDialog(const QString& rawText, MsgDlgType type, const MsgD
         image->setPixmap(style()->standardIcon(iconOf(type), nullptr, this).pixmap(32, 32));
     }
 
-    if (memo) {
-        auto* memoBox = new QPlainTextEdit(this);
-        memoBox->setObjectName(QStringLiteral("MsgMemo"));
-        memoBox->setReadOnly(true);
-        memoBox->setFrameShape(QFrame::NoFrame);
-        memoBox->setFocusPolicy(Qt::ClickFocus);
-        memoBox->setTabChangesFocus(true);
-        memoBox->setLineWrapMode(wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-        memoBox->document()->setDocumentMargin(0);
-        memoBox->setContentsMargins(0, 0, 0, 0);
-        QPalette palette = memoBox->palette();
-        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-        memoBox->setPalette(palette);
+    if (memoBox) {
+        memoBox->setGeometry(layout.textRect);
         // Bars the layout asked for are always there; elsewhere one appears only if the
         // text still does not fit, rather than hiding part of it.
         memoBox->setVerticalScrollBarPolicy(layout.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
         memoBox->setHorizontalScrollBarPolicy(layout.horizontalScrollBar ? Qt::ScrollBarAlwaysOn
                                                                          : Qt::ScrollBarAsNeeded);
-        const int acw = in.averageCharWidth;
-        memoBox->setTabStopDistance(proportionalFont ? (9 * acw - 1) * acw / 4.0 : 8.0 * acw);
-        memoBox->setPlainText(text);
-        memoBox->setGeometry(layout.textRect);
     } else {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Message"));
@@ -210,8 +264,13 @@ MessageDialog::MessageDialog(const QString& rawText, MsgDlgType type, const MsgD
         buttons_ << button;
     }
 
-    const QRect own(QPoint(0, 0), layout.clientSize);
-    move(screenRect.center() - own.center());
+    // Centred on the screen (the position is the frame's), but never with its title bar or
+    // its buttons off the work area.
+    const QSize whole = layout.clientSize + decoration;
+    QPoint topLeft = screenRect.center() - QRect(QPoint(0, 0), whole).center();
+    topLeft.setX(std::clamp(topLeft.x(), workArea.left(), std::max(workArea.left(), workArea.right() + 1 - whole.width())));
+    topLeft.setY(std::clamp(topLeft.y(), workArea.top(), std::max(workArea.top(), workArea.bottom() + 1 - whole.height())));
+    move(topLeft);
 }
 
 QPushButton* MessageDialog::button(MsgDlgBtn kind) const

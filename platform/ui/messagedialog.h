@@ -2,6 +2,8 @@
 // The program's message dialog: buttons in the caller's order with the program's captions,
 // its own default and cancel choice, and a scrolling memo for long texts. Built by hand
 // rather than on QMessageBox, which reorders buttons by platform and has its own rules.
+// The whole text is always there to read: wrapped at half the screen, wrapped wider when
+// that is too tall, and scrolled only when it still does not fit the screen.
 
 #include "msgdlg.h"
 
@@ -25,7 +27,8 @@ public:
         QSize textSize;             // the measured message
         bool hasIcon = false;
         bool memo = false;
-        QSize workArea;
+        QSize workArea;             // what the client area may take of the screen
+        int scrollBarExtent = 22;   // added for each bar the memo needs
     };
     struct Layout {
         QRect iconRect;

@@ -47,7 +47,9 @@ bool NumericValidator::filterKey(QLineEdit* edit, QKeyEvent* event)
         return false;
     const QChar c = text[0];
     const QChar sep = common::NumberFormat::process().decimalSeparator;
-    if ((event->modifiers() & Qt::KeypadModifier) && (c == u'.' || c == u',') && c != sep) {
+    // Both marks type the separator: a point dropped from "1.5" would leave 15 with no
+    // more warning than a beep.
+    if ((c == u'.' || c == u',') && c != sep) {
         QKeyEvent typed(event->type(), event->key(), event->modifiers(), QString(sep));
         QApplication::sendEvent(edit, &typed);
         return true;

@@ -23,9 +23,9 @@ public:
     void setSilent(bool on) { silent_ = on; }
     bool silent() const { return silent_; }
 
-    // The key filter both numeric edits share: a printable key other than a digit, the minus
-    // sign or the decimal separator is dropped with a beep, and the keypad's decimal key
-    // types the decimal separator. True when the key was consumed here.
+    // The key filter both numeric edits share: a point or a comma types the decimal separator,
+    // any other printable key but a digit or the minus sign is dropped with a beep. True when
+    // the key was consumed here.
     static bool filterKey(QLineEdit* edit, QKeyEvent* event);
 
 private:

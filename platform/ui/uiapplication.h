@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+class QTranslator;
+
 #include <memory>
 
 namespace ui {
@@ -20,12 +22,21 @@ public:
     // The running instance, or null when the application object is of another class.
     static UiApplication* instance();
 
+    // Shows errors through the kit's own message dialog until the program gives it its
+    // dialogs service, so that no error ends up on the console alone.
     ExceptionReporter& exceptionReporter() { return *reporter_; }
     void setExceptionReporter(std::unique_ptr<ExceptionReporter> reporter);
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // Qt's own texts (the buttons of its file and input dialogs, the edits' context menus)
+    // in the language of the country variant ("sk", "cs"), from the Qt translations of the
+    // system; an empty language goes back to English. False when they are not installed.
+    bool installQtTranslations(const QString& language);
+
 private:
+    std::unique_ptr<QTranslator> qtTranslator_;
+    std::unique_ptr<IUserDialogs> ownDialogs_;
     std::unique_ptr<ExceptionReporter> reporter_;
 };
 

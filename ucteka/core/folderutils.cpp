@@ -8,6 +8,7 @@
 #include "db/tablefiles.h"
 #include "ucteka/core/dateutils.h"
 #include "ucteka/core/programpaths.h"
+#include "sys/outsideprogram.h"
 #include "ui/iuserdialogs.h"
 
 #include <QDateTime>
@@ -217,17 +218,11 @@ QString DesktopFolder()
     return ShellFolderPath(ShellFolder::Desktop);
 }
 
-bool ShellOpen(const QString& path)
+void OpenFolderOrFail(const QString& path, ui::IUserDialogs& dialogs, QObject* context)
 {
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {path});
-}
-
-bool OpenFolderOrFail(const QString& path, ui::IUserDialogs& dialogs, const ShellOpener& opener)
-{
-    if (opener && opener(path))
-        return true;
-    dialogs.MsgError(QStringLiteral("Nepodarilo sa otvoriť priečinok aplikácie !"));
-    return false;
+    sys::OutsideProgram::open(path, context, [&dialogs](int) {
+        dialogs.MsgError(QStringLiteral("Nepodarilo sa otvoriť priečinok aplikácie !"));
+    });
 }
 
 QString TempTableName(const ProgramPaths& paths, const QString& prefix)

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QObject;
+
 namespace ui {
 class IUserDialogs;
 }
@@ -53,11 +55,10 @@ QString ShellFolderPath(ShellFolder id);
 QString SpecialFolderPathTrimmed(ShellFolder id);
 QString DesktopFolder();
 
-// Opens a folder or a document with the desktop's default program; the default opener
-// hands the path to xdg-open as one argument. False, with a message, when that fails.
-using ShellOpener = std::function<bool(const QString& path)>;
-bool ShellOpen(const QString& path);
-bool OpenFolderOrFail(const QString& path, ui::IUserDialogs& dialogs, const ShellOpener& opener = ShellOpen);
+// Opens a folder or a document with the desktop's default program (xdg-open, the path as
+// one argument). When that program cannot be started or fails at once, the error is shown
+// from the event loop, while the context (the window that asked) still exists.
+void OpenFolderOrFail(const QString& path, ui::IUserDialogs& dialogs, QObject* context = nullptr);
 
 // A new table name (".dbf", no folder) in the current firm's folder; an empty ".tmp" file
 // of that name stays behind to reserve it.

@@ -95,6 +95,7 @@ void TDM::takeFirmSettings()
     vs.country = country_;
     vs.defMena = nastPrgText("DEFMENA");
     vs.newMena = nastPrgText("NEWMENA");
+    vs.oldMena = nastPrgText("OLDMENA");
     vs.konvKurz = NastPrg.isEmpty() ? 1.0 : NastPrg[QStringLiteral("KONVKURZ")].asFloat();
     if (!FirNast.isEmpty()) {
         auto i = [this](const char* f) { return int(FirNast[QString::fromLatin1(f)].asInteger()); };

@@ -5,6 +5,7 @@
 #include "ucteka/data/firmlist.h"
 #include "ucteka/data/passwordcodec.h"
 
+#include "ucteka/core/autobackup.h"
 #include "ucteka/core/folderutils.h"
 #include "ucteka/core/lookups.h"
 #include "ucteka/core/programpaths.h"
@@ -304,14 +305,16 @@ bool FirmOpening::ZamkniFirLoc(int Cislo)
         } catch (...) {
         }
         QFile::remove(QDir(folder).filePath(QStringLiteral("pdoxusrs.lck")));
-        for (const QString& f : db::TableFiles::filesOf(folder, QStringLiteral("FirLoc")))
-            db::TableFiles::removeIfUnused(f);
+        for (const QString& f : db::TableFiles::filesOf(folder, QStringLiteral("FirLoc"))) {
+            // What is no regular file (a pipe, a device) no program can hold open as a table.
+            if (!db::TableFiles::removeIfUnused(f) && !QFileInfo(f).isFile() && !QFileInfo(f).isDir())
+                QFile::remove(f);
+        }
         db::TableFiles::copyTable(QStringLiteral("FirLoc"), dm_.paths().DataFolderPath(core::ProgramPaths::Data00), folder,
                                   true);
-        try {
-            dm_.FirLoc.open();
-        } catch (...) {
-        }
+        // A table that cannot be made again ends the opening with its error, rather than
+        // the next pass running into the same damage for ever.
+        dm_.FirLoc.open();
         return false;
     }
 }
@@ -461,6 +464,7 @@ bool FirmOpening::openChosenFirm()
     } catch (const db::Abort&) {
         // the faults were handed to the main window
     }
+    core::CheckBackupAge(&dm_.NastPrg, developerMode, today(), dialogs_);
     if (hooks_.firmOpened)
         hooks_.firmOpened();
     return true;

@@ -100,6 +100,7 @@ int main(int argc, char** argv)
 
     shell::ShellContext& context = shell::shellContext();
     context.options = shell::StartupOptions::parse(args);
+    app.installQtTranslations(context.options.czech() ? QStringLiteral("cs") : QStringLiteral("sk"));
     shell::ShellUserDialogs dialogs;
     app.exceptionReporter().setUserDialogs(&dialogs);
     app.exceptionReporter().setTextRewriter([](const QString& message, const std::exception* error) {

@@ -11,20 +11,33 @@
 
 #include <sys/stat.h>
 
+#include <vector>
+
 namespace shell {
 
 namespace {
 
 // Writes a record's fields, ignoring every failure (a stored placement is a convenience).
+// A record the write leaves as it was is not posted: every post forces its table to disk,
+// and on a busy disk those waits kept the program from ending for seconds.
 template <class Write>
 void writeIgnoringErrors(db::Table& t, Write write)
 {
     try {
         if (!t.active() || t.isEmpty())
             return;
+        std::vector<QString> before;
+        for (int i = 0; i < t.fieldCount(); ++i)
+            before.push_back(t.field(i).asString());
         t.edit();
         write(t);
-        t.post();
+        bool changed = false;
+        for (int i = 0; i < t.fieldCount() && !changed; ++i)
+            changed = t.field(i).asString() != before[size_t(i)];
+        if (changed)
+            t.post();
+        else
+            t.cancel();
     } catch (...) {
         try {
             t.cancel();

@@ -19,7 +19,6 @@
 #include "ucteka/shell/dialogs/calculatorwindows.h"
 #include "ucteka/shell/dialogs/dphcalcform.h"
 #include "ucteka/shell/dialogs/eurocalcform.h"
-#include "ucteka/shell/dialogs/gotoweb.h"
 #include "ucteka/shell/dialogs/newsform.h"
 #include "ucteka/shell/dialogs/oapform.h"
 #include "ucteka/shell/dialogs/uzivpravform.h"
@@ -39,7 +38,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -219,12 +217,8 @@ void TMainForm::wireFirmOpening()
         AktualizujMainStatusBar();
         EdiInitial();
         MesaloInicial();
+        // The opening has checked the VAT rates already; its faults are posted here.
         Napln_SL_DPH();
-        try {
-            m_.dm->vat.TestSadzbyDPH(m_.dm->UctovnyDatum);
-        } catch (const db::Abort&) {
-            // the fault has been posted to this window
-        }
     };
 }
 
@@ -275,10 +269,8 @@ void TMainForm::buildMenus()
     addAction(program, QStringLiteral("NastUzivPrav1MI"), u8("Nastavenie uživateľov a práv"), {},
               [this] { NastUzivPrav2MIClick(); });
     addAction(program, QStringLiteral("TrendoMI"), u8("&Analýza"), {}, [this] { TrendoMIClick(); });
-    addAction(program, QStringLiteral("KalkulackaMI"), u8("&Kalkulačka"), QKeySequence(Qt::Key_F8), [] {
-        if (!QProcess::startDetached(QStringLiteral("gnome-calculator"), {}))
-            QProcess::startDetached(QStringLiteral("xcalc"), {});
-    });
+    addAction(program, QStringLiteral("KalkulackaMI"), u8("&Kalkulačka"), QKeySequence(Qt::Key_F8),
+              [this] { outsideTools().startCalculator(); });
     addAction(program, QStringLiteral("DPHKalkulackaMI"), u8("&DPH kalkulačka"), QKeySequence(Qt::CTRL | Qt::Key_F8),
               [this] { calculators_->showDphCalc(); });
     addAction(program, QStringLiteral("EUROKalkulackaMI"), u8("&EURO kalkulačka"), QKeySequence(Qt::SHIFT | Qt::Key_F8),
@@ -398,9 +390,8 @@ void TMainForm::buildMenus()
     addAction(help, QStringLiteral("AktualizciaProgrMI"), u8("&Aktualizácia programu"), {}, [this] {
         m_.dm->dialogs().MsgInfo(QString::fromUtf8(FormRegistry::NotAvailableText));
     });
-    addAction(help, QStringLiteral("OtvorExplorer"), u8("&Preskúmať priečinok aplikácie"), {}, [this] {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_.paths.programFolder()));
-    });
+    addAction(help, QStringLiteral("OtvorExplorer"), u8("&Preskúmať priečinok aplikácie"), {},
+              [this] { outsideTools().openProgramFolder(m_.paths.programFolder()); });
     addAction(help, QStringLiteral("OaplikaciiMI"), u8("&O programe"), {}, [this] { OaplikaciiMIClick(); });
 
     addAction(nullptr, QStringLiteral("KoniecMI"), u8("&Koniec"), {}, [this] { close(); });
@@ -1099,19 +1090,17 @@ void TMainForm::ManualMIClick(bool withExamples)
     const QString folder = m_.paths.programFolder();
     const QString file = withExamples ? QDir(folder).filePath(QStringLiteral("Manual_s_prikladmi.pdf"))
                                       : MainWindowTools::manualFile(folder, shellContext().singleEntry());
-    if (!QFileInfo::exists(file)) {
-        m_.dm->dialogs().MsgError(u8("Súbor s manuálom nebol nájdený !"));
-        return;
-    }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)))
-        m_.dm->dialogs().MsgError(u8("K súboru \"%1\" nie je priradeny žiadny program !").arg(file));
+    outsideTools().openManual(file);
 }
 
 void TMainForm::openMakersPage()
 {
-    TGoToWeb web;
-    if (!web.Execute())
-        m_.dm->dialogs().MsgError(u8("WWW prehliadač nenajdený."));
+    outsideTools().openMakersPage();
+}
+
+OutsideTools TMainForm::outsideTools()
+{
+    return OutsideTools(m_.dm->dialogs(), this);
 }
 
 void TMainForm::NovinkyMIClick()
@@ -1130,9 +1119,7 @@ void TMainForm::OaplikaciiMIClick()
 
 void TMainForm::OkamzitaPomocMIClick()
 {
-    if (MAPHelpFile.isEmpty())
-        return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(MAPHelpFile));
+    outsideTools().openHelp(MAPHelpFile);
 }
 
 void TMainForm::TrendoMIClick()

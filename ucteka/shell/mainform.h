@@ -6,6 +6,7 @@
 
 #include "ucteka/shell/agendaswitcher.h"
 #include "ucteka/shell/mainhost.h"
+#include "ucteka/shell/outsidetools.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -90,6 +91,7 @@ public:
     void NovinkyMIClick();
     // The maker's pages in the desktop's browser.
     void openMakersPage();
+    OutsideTools outsideTools();
     void OaplikaciiMIClick();
     void OkamzitaPomocMIClick();
     void TrendoMIClick();

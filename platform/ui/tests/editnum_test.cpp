@@ -61,8 +61,11 @@ TEST_F(EditNumTest, TypingKeepsOnlyTextsThatPassTheRule)
         {11, 2, "1,999", "1,99"},
         {11, 2, "1,2,3", "1,23"},
         {11, 2, "--1-", "-1"},
-        {11, 2, "+1e5E.x 2", "152"},           // plus, exponent, point, letters and blanks dropped
+        {11, 2, "+1e5Ex 2", "152"},            // plus, exponent, letters and blanks dropped
+        {11, 2, "1.5", "1,5"},                 // a point is the decimal separator too
+        {11, 2, "1.2,3", "1,23"},
         {11, 0, "12,5", "125"},
+        {11, 0, "12.5", "125"},
         {4, 1, "-12,34", "-12,3"},
     };
     for (const Case& c : cases) {

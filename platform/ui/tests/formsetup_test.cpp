@@ -3,6 +3,8 @@
 
 #include "testapplication.h"
 
+#include "tests/support/scripteddialogs.h"
+
 #include "ui/dbcheckbox.h"
 #include "ui/dbedit.h"
 #include "ui/dbnavigator.h"
@@ -27,6 +29,16 @@
 using namespace ui;
 
 namespace {
+
+// A dataset of the numbers 1 to n in its field CISLO, on its first record.
+void numbers(db::MemDataset& ds, int n)
+{
+    ds.fieldDefs().add(QStringLiteral("CISLO"), db::FieldType::Integer);
+    ds.createDataSet();
+    for (int i = 1; i <= n; ++i)
+        ds.appendRecord({i});
+    ds.first();
+}
 
 class FormSetupTest : public testing::Test {
 protected:
@@ -119,11 +131,7 @@ TEST_F(FormSetupTest, DialogVariableIsMadeOnceAndReleasedLater)
 TEST_F(FormSetupTest, NavigatorFollowsTheCursorAndBeforeActionMayAbort)
 {
     db::MemDataset ds;
-    ds.fieldDefs().add(QStringLiteral("CISLO"), db::FieldType::Integer);
-    ds.createDataSet();
-    for (int i = 1; i <= 3; ++i)
-        ds.appendRecord({i});
-    ds.first();
+    numbers(ds, 3);
     db::DataSource source(&ds);
     DbNavigator nav;
     nav.setDataSource(&source);
@@ -153,6 +161,59 @@ TEST_F(FormSetupTest, NavigatorFollowsTheCursorAndBeforeActionMayAbort)
     EXPECT_EQ(ds.state(), db::DsState::Browse);
     EXPECT_EQ(asked, (std::vector<DbNavigator::Button>{DbNavigator::Last, DbNavigator::Delete, DbNavigator::Edit,
                                                        DbNavigator::Cancel}));
+    nav.setDataSource(nullptr);
+}
+
+TEST_F(FormSetupTest, PanelButtonCaptionsWrapToTheirWidth)
+{
+    QWidget panel;
+    auto* narrow = new QPushButton(QStringLiteral("&Prepočítať všetky doklady"), &panel);
+    auto* wide = new QPushButton(QStringLiteral("Zavrieť okno"), &panel);
+    auto* inner = new QWidget(&panel);
+    auto* nested = new QPushButton(QStringLiteral("Prepočítať všetky doklady"), inner);
+    narrow->setGeometry(0, 0, 90, 60);
+    wide->setGeometry(100, 0, 300, 30);
+    nested->setGeometry(0, 0, 90, 30);
+    panel.show();
+    MultilineButtons(&panel);
+
+    const QStringList lines = narrow->text().split(QLatin1Char('\n'));
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_EQ(QString(narrow->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+              QStringLiteral("&Prepočítať všetky doklady"));   // the same words, the accelerator kept
+    for (QString line : lines)
+        EXPECT_LE(narrow->fontMetrics().horizontalAdvance(line.remove(QLatin1Char('&'))), narrow->width());
+    EXPECT_EQ(wide->text(), QStringLiteral("Zavrieť okno"));
+    EXPECT_EQ(nested->text(), QStringLiteral("Prepočítať všetky doklady"));   // not directly on the panel
+
+    narrow->resize(400, 30);   // room enough again: one line
+    EXPECT_EQ(narrow->text(), QStringLiteral("&Prepočítať všetky doklady"));
+}
+
+TEST_F(FormSetupTest, NavigatorAsksBeforeDeletingUnlessTurnedOff)
+{
+    db::MemDataset ds;
+    numbers(ds, 3);
+    db::DataSource source(&ds);
+    testsupport::ScriptedDialogs dialogs;
+    DbNavigator nav;
+    nav.setDataSource(&source);
+    nav.setUserDialogs(&dialogs);
+    EXPECT_TRUE(nav.confirmDelete());
+
+    dialogs.expectExactMessage(MsgDlgType::Confirmation, QStringLiteral("Zmazať záznam?"), ModalResult::Cancel);
+    nav.button(DbNavigator::Delete)->click();
+    EXPECT_EQ(ds.recordCount(), 3);
+    dialogs.expectExactMessage(MsgDlgType::Confirmation, QStringLiteral("Zmazať záznam?"), ModalResult::OK);
+    nav.button(DbNavigator::Delete)->click();
+    EXPECT_EQ(ds.recordCount(), 2);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[0].buttons, (MsgDlgButtons{MsgDlgBtn::OK, MsgDlgBtn::Cancel}));
+
+    nav.setConfirmDelete(false);
+    nav.button(DbNavigator::Delete)->click();
+    EXPECT_EQ(ds.recordCount(), 1);
+    EXPECT_EQ(dialogs.shown().size(), 2u);
     nav.setDataSource(nullptr);
 }
 

@@ -93,6 +93,35 @@ TEST_F(MaskEditTest, IncompleteFieldCannotBeLeftAndEscapeRestores)
     EXPECT_EQ(errors.size(), 1);
 }
 
+TEST_F(MaskEditTest, ADateThatDoesNotExistCannotBeLeft)
+{
+    edit->setEditMask(QStringLiteral("!99/99/9999;1;_"));
+    enter(edit);
+    QTest::keyClicks(edit, QStringLiteral("31022026"));
+    EXPECT_EQ(edit->text(), "31.02.2026");
+    enter(other);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_EQ(errors, QStringList{QStringLiteral("'31.02.2026' nie je platný dátum.")});
+
+    QTest::keyClick(edit, Qt::Key_Return);   // Enter is refused the same way
+    EXPECT_EQ(errors.size(), 2);
+
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("28022026"));
+    enter(other);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), other);
+
+    enter(edit);   // an emptied date is no date, and may be left
+    edit->setText(edit->mask().emptyEditText());
+    edit->setModified(true);
+    enter(other);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), other);
+    EXPECT_EQ(errors.size(), 2);
+}
+
 TEST_F(MaskEditTest, ChangingTheMaskKeepsTheRawText)
 {
     edit->setEditMask(QStringLiteral(">LL00 aaaa aaaa;0; "));

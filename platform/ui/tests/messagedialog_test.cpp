@@ -9,7 +9,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -154,14 +155,74 @@ TEST_F(MessageDialogTest, LongTextScrollsInTheMemo)
         // Without the flag a text taller than the screen still goes to the memo: otherwise
         // the buttons would be out of reach.
         auto dialog = make(lines.join(QStringLiteral("\r\n")), MsgDlgType::Error, {B::OK}, B::OK, memoFlag);
-        auto* memo = dialog->findChild<QPlainTextEdit*>(QStringLiteral("MsgMemo"));
+        auto* memo = dialog->findChild<QTextEdit*>(QStringLiteral("MsgMemo"));
         ASSERT_NE(memo, nullptr) << memoFlag;
         EXPECT_TRUE(memo->isReadOnly());
         EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         EXPECT_EQ(memo->toPlainText().count(QLatin1Char('\n')), 399);  // "\r\n" is one line break
         EXPECT_LE(dialog->height(), workArea.height());
-        EXPECT_GE(memo->height(), workArea.height() * 2 / 3);
+        EXPECT_GE(memo->height(), workArea.height() / 2);   // two thirds of what the window may take
     }
+}
+
+// Whatever the font, the text is never cut: the label is as high as its wrapped text and the
+// memo needs no scrolling while the text fits the screen.
+TEST_F(MessageDialogTest, TheWholeTextIsShownInAnyFont)
+{
+    const QString texts[] = {
+        QStringLiteral("Táto časť programu nie je v tejto inštalácii k dispozícii."),
+        QStringLiteral("Text „kópia - Tatranská obchodná s.r.o.“ je príliš dlhý.\r\nSkráťte ho a skúste znova."),
+        QStringLiteral("Súbor /home/uctovnik/programy/ucteka/DATA/firma_001/archiv/zaloha_2026_03_31_pred_uzavierkou.zip "
+                       "sa nepodarilo otvoriť."),
+        QStringLiteral("Riadok\tso\ttabulátormi\r\nDruhý riadok"),
+    };
+    const QFont original = QApplication::font();
+    for (int pointSize : {9, 14, 22}) {
+        QFont font = original;
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+        for (const QString& text : texts) {
+            for (bool memoFlag : {true, false}) {
+                for (bool proportional : {true, false}) {
+                    SCOPED_TRACE(QStringLiteral("%1 pt, memo %2, proportional %3: %4")
+                                     .arg(pointSize).arg(memoFlag).arg(proportional).arg(text).toStdString());
+                    MessageDialog dialog(text, MsgDlgType::Information, {B::OK}, {}, proportional, memoFlag, B::OK,
+                                         true);
+                    dialog.show();
+                    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+                    if (auto* memo = dialog.findChild<QTextEdit*>(QStringLiteral("MsgMemo"))) {
+                        EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0);
+                        EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0);
+                    } else {
+                        auto* label = dialog.findChild<QLabel*>(QStringLiteral("Message"));
+                        ASSERT_NE(label, nullptr);
+                        EXPECT_LE(label->heightForWidth(label->width()), label->height());
+                    }
+                    EXPECT_LE(dialog.button(B::OK)->geometry().bottom(), dialog.height());
+                }
+            }
+        }
+    }
+    QApplication::setFont(original);
+}
+
+// A text too tall at half the screen's width is wrapped wider before it has to scroll.
+TEST_F(MessageDialogTest, ATallTextGrowsToTheScreenBeforeItScrolls)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QFontMetrics metrics(QApplication::font());
+    const QString sentence = QStringLiteral("Doklad bol zaúčtovaný do denníka a jeho číslo sa už nedá zmeniť. ");
+    QString text;
+    while (metrics.boundingRect(QRect(0, 0, screen.width() / 2, 0), Qt::TextWordWrap, text).height()
+           < screen.height() * 11 / 10)
+        text += sentence;
+
+    auto dialog = make(text, MsgDlgType::Warning, {B::OK}, B::OK, true);
+    auto* memo = dialog->findChild<QTextEdit*>(QStringLiteral("MsgMemo"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_GT(dialog->width(), screen.width() / 2);
+    EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0);
+    EXPECT_LE(dialog->height(), screen.height());
 }
 
 TEST_F(MessageDialogTest, InputDialogMasksAndAmounts)

@@ -5,6 +5,7 @@
 #include "tests/support/scripteddialogs.h"
 #include "ui/qtformlauncher.h"
 #include "ui/queueddeferred.h"
+#include "ui/qtuserdialogs.h"
 #include "ui/uiapplication.h"
 
 #include "db/dberror.h"
@@ -66,6 +67,25 @@ protected:
     testsupport::ScriptedDialogs dialogs;
     Receiver receiver;
 };
+
+// A program that sets no dialogs of its own (the gallery) still shows its errors, a refused
+// date among them, in the kit's message dialog rather than on the console.
+TEST_F(CatchSiteTest, ErrorsHaveTheKitsDialogWhenTheProgramGivesNone)
+{
+    app->setExceptionReporter(std::make_unique<ExceptionReporter>());
+    EXPECT_NE(dynamic_cast<QtUserDialogs*>(app->exceptionReporter().userDialogs()), nullptr);
+}
+
+TEST_F(CatchSiteTest, QtsOwnTextsFollowTheCountryVariant)
+{
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    ASSERT_TRUE(app->installQtTranslations(QStringLiteral("sk")));
+    EXPECT_EQ(cancel(), QStringLiteral("Zrušiť"));
+    ASSERT_TRUE(app->installQtTranslations(QStringLiteral("cs")));
+    EXPECT_EQ(cancel(), QStringLiteral("Zrušit"));
+    EXPECT_FALSE(app->installQtTranslations(QString()));
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+}
 
 TEST_F(CatchSiteTest, SilentAbortShowsNothing)
 {

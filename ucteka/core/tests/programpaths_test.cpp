@@ -8,6 +8,7 @@
 #include "db/table.h"
 #include "db/dbffile.h"
 #include "db/session.h"
+#include "tests/support/fakeoutsideprograms.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/tempfolder.h"
 
@@ -142,12 +143,16 @@ TEST_F(ProgramPathsTest, FolderChecks)
     EXPECT_FALSE(IsDosPath("/data/moja firma", dialogs));
     EXPECT_TRUE(IsDosPath("/data/firma", dialogs));
 
+    testsupport::FakeOutsidePrograms programs;
+    OpenFolderOrFail(root + "a b", dialogs);
+    ASSERT_EQ(programs.started().size(), 1u);
+    EXPECT_EQ(programs.started()[0].program, "xdg-open");
+    EXPECT_EQ(programs.started()[0].arguments, QStringList{root + "a b"});   // one argument, blanks and all
+    programs.fail("xdg-open", sys::OutsideProgram::NoHandler);
     dialogs.expectExactMessage(ui::MsgDlgType::Error, "Nepodarilo sa otvoriť priečinok aplikácie !",
                                ui::ModalResult::OK);
-    EXPECT_FALSE(OpenFolderOrFail(root, dialogs, [](const QString&) { return false; }));
-    QString opened;
-    EXPECT_TRUE(OpenFolderOrFail(root + "a b", dialogs, [&](const QString& p) { opened = p; return true; }));
-    EXPECT_EQ(opened, root + "a b");
+    OpenFolderOrFail(root, dialogs);
+    EXPECT_EQ(dialogs.pending(), 0);
 }
 
 TEST_F(ProgramPathsTest, FileNamesAndDeletingByMask)

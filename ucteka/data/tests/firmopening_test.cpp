@@ -25,6 +25,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -189,6 +190,24 @@ protected:
         return t[field].asString().trimmed();
     }
 
+    // Sets fields of the first record of a firm's table, as another program or an older
+    // run left them.
+    void setFirstRow(int firm, const QString& table, const std::vector<std::pair<QString, db::Value>>& values)
+    {
+        db::Database database;
+        database.setFolder(paths.DataFolderPath(firm));
+        db::Table t(&database, table);
+        t.open();
+        t.first();
+        if (t.isEmpty())
+            t.append();
+        else
+            t.edit();
+        for (const auto& [field, value] : values)
+            t[field].setValue(value);
+        t.post();
+    }
+
     testsupport::TempFolder program;
     std::shared_ptr<db::SchemaCatalog> catalog;
     core::ProgramPaths paths;
@@ -309,6 +328,75 @@ TEST_F(FirmOpeningTest, FirmLeftByAKilledProgramIsDetectedAtTheNextOpening)
     EXPECT_TRUE(second.ready());
 }
 
+TEST_F(FirmOpeningTest, DataNewerThanTheProgramEndIt)
+{
+    {
+        auto run = start(CountryVariant::Slovak);
+        addFirm(*run, u("A"), u("EUR"), u("P"));
+    }
+    for (const char* version : {"26.12.0003", "27.01.0001"}) {
+        SCOPED_TRACE(version);
+        setFirstRow(1, u("VER.DBF"), {{u("VERZIA"), QString::fromLatin1(version)}});
+        auto run = start(CountryVariant::Slovak);
+        int ended = 0;
+        run->opening->hooks().endProgram = [&ended] { ++ended; };
+        run->opening->programVersion = 26.12;
+        run->opening->programVersionText = u("26.12 (zostava 7)");
+        const bool newer = QByteArray(version).startsWith("27");
+        if (newer)
+            dialogs.expectExactMessage(MsgDlgType::Error,
+                                       u("Verzia údajov 27.01 je vyššia ako verzia programu 26.12 (zos.\n"
+                                         "Pre správny chod programu nainštalujte verziu 27.01 alebo vyššiu."),
+                                       ModalResult::OK);
+        EXPECT_EQ(run->opening->VyberFir(true), !newer);
+        EXPECT_EQ(run->opening->bKoncime, newer);
+        EXPECT_EQ(ended, newer ? 1 : 0);
+        EXPECT_EQ(dialogs.pending(), 0);
+    }
+}
+
+TEST_F(FirmOpeningTest, ADamagedLockTableIsMadeAgainAndTheFirmOpens)
+{
+    {
+        auto run = start(CountryVariant::Slovak);
+        addFirm(*run, u("A"), u("EUR"), u("P"));
+    }
+    // No regular file where the lock table should be (a pipe left by a broken copy).
+    const QString firLoc = paths.DataFolderPath(1) + u("FirLoc.DB");
+    ASSERT_TRUE(QFile::remove(firLoc));
+    ASSERT_EQ(mkfifo(QFile::encodeName(firLoc).constData(), 0660), 0);
+
+    auto run = start(CountryVariant::Slovak);
+    run->chooseFirm = 1;
+    dialogs.expectExactMessage(MsgDlgType::Error, u("Chyba pri otváraní súboru\nfirloc.db !"), ModalResult::OK);
+    ASSERT_TRUE(run->opening->VyberFir(true));
+    EXPECT_EQ(run->dm->AktFirma, 1);
+    EXPECT_TRUE(QFileInfo(firLoc).isFile());
+    EXPECT_EQ(run->dm->FirLoc.lockCount(db::LockKind::Read), 1);
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+TEST_F(FirmOpeningTest, AnOldBackupIsRemindedAtOpeningOutsideDeveloperMode)
+{
+    {
+        auto run = start(CountryVariant::Slovak);
+        addFirm(*run, u("A"), u("EUR"), u("P"));
+    }
+    setFirstRow(1, u("NastPrg.dbf"),
+                {{u("TESTZALOHY"), true}, {u("DNIODZAL"), 30}, {u("DATZALOHY"), QDate(2026, 3, 1)}});
+    for (bool developer : {false, true}) {
+        SCOPED_TRACE(developer);
+        auto run = start(CountryVariant::Slovak);
+        run->opening->hooks().today = [] { return QDate(2026, 4, 10); };
+        run->opening->developerMode = developer;
+        if (!developer)
+            dialogs.expectMessage(MsgDlgType::Warning, u("Od vykonania poslednej zálohy dát uplynulo už 40 dní !"),
+                                  ModalResult::OK);
+        ASSERT_TRUE(run->opening->VyberFir(true));
+        EXPECT_EQ(dialogs.pending(), 0);
+    }
+}
+
 TEST_F(FirmOpeningTest, PasswordsLogInTheAdministratorOrAUser)
 {
     {
@@ -316,19 +404,11 @@ TEST_F(FirmOpeningTest, PasswordsLogInTheAdministratorOrAUser)
         addFirm(*run, u("A"), u("EUR"), u("P"));
     }
     // The main password and one user's password, stored as the settings window stores them.
+    setFirstRow(1, u("FIRNAST.DBF"),
+                {{u("HLHESLO"), data::PasswordCodec::storePassword(u("0123456789"))}, {u("KH91"), true}});
     {
         db::Database firm;
         firm.setFolder(paths.DataFolderPath(1));
-        db::Table nast(&firm, u("FIRNAST.DBF"));
-        nast.open();
-        nast.first();
-        if (nast.isEmpty())
-            nast.append();
-        else
-            nast.edit();
-        nast["HLHESLO"].setAsString(data::PasswordCodec::storePassword(u("0123456789")));
-        nast["KH91"].setAsBoolean(true);
-        nast.post();
         db::Table users(&firm, u("NastUziv.DBF"));
         users.open();
         users.append();

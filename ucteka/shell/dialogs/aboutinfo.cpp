@@ -129,6 +129,33 @@ int AboutInfo::LcidOfLocaleName(const QString& bcp47)
     return 0;
 }
 
+void AboutInfo::LanguageOfLocale(const QLocale& locale, int& lcid, QString& name)
+{
+    lcid = LcidOfLocaleName(locale.bcp47Name());
+    if (lcid == 0)
+        lcid = LcidOfLocaleName(locale.name().replace(u'_', u'-'));
+    if (lcid == 0 && locale.territory() == QLocale::AnyTerritory) {
+        // The C locale of a console names a language only.
+        const QString language = locale.bcp47Name().section(u'-', 0, 0) + u'-';
+        for (const LocaleRow& row : kLocales)
+            if (QLatin1String(row.tag).startsWith(language, Qt::CaseInsensitive)) {
+                lcid = row.lcid;
+                break;
+            }
+    }
+    name = LanguageNameOfLcid(QString::number(lcid));
+    if (name.isEmpty())
+        name = QLocale::languageToString(locale.language()) + QStringLiteral(" - ")
+               + QLocale::territoryToString(locale.territory());
+}
+
+QString AboutInfo::wrappablePath(const QString& path)
+{
+    QString shown = path;
+    shown.replace(u'/', QStringLiteral("/\u200B"));
+    return shown;
+}
+
 TOS AboutInfo::GetOSInfo()
 {
     TOS os;
@@ -136,12 +163,9 @@ TOS AboutInfo::GetOSInfo()
     os.Version = QSysInfo::productVersion();
     os.Build = QSysInfo::kernelVersion();
     os.Architecture = QSysInfo::currentCpuArchitecture() + u' ';
-    const QLocale locale = QLocale::system();
-    int lcid = LcidOfLocaleName(locale.bcp47Name());
-    if (lcid == 0)
-        lcid = LcidOfLocaleName(locale.name().replace(u'_', u'-'));
+    int lcid = 0;
+    LanguageOfLocale(QLocale::system(), lcid, os.Language);
     os.LanguageId = QString::number(lcid);
-    os.Language = LanguageNameOfLcid(os.LanguageId);
     return os;
 }
 

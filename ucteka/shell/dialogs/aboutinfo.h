@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 namespace shell {
@@ -34,6 +35,14 @@ public:
     static QString LanguageNameOfLcid(const QString& lcid);
     // The identifier of a BCP 47 locale name ("sk-SK"), 0 when it is not in the table.
     static int LcidOfLocaleName(const QString& bcp47);
+    // The system language of a locale: its identifier (for a locale without a country, as
+    // the C locale, that of its language's first country in the table) and its name: the
+    // table's, else Qt's own "language - country", so the name is never empty.
+    static void LanguageOfLocale(const QLocale& locale, int& lcid, QString& name);
+
+    // A path as a label shows it: it may wrap after each folder separator, never inside a
+    // folder name.
+    static QString wrappablePath(const QString& path);
 
     // The firm number as shown: empty without an open firm.
     static QString firmNumberText(int firm) { return firm > 0 ? QString::number(firm) : QString(); }

@@ -1,6 +1,5 @@
 #include "ucteka/shell/dialogs/gotoweb.h"
 
-#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -9,9 +8,6 @@ namespace shell {
 QString TGoToWeb::defaultUrl = QStringLiteral("https://www.zelk.sk");
 QString TGoToWeb::defaultEmail = QStringLiteral("podpora@zelk.sk");
 
-TGoToWeb::Starter TGoToWeb::starter = [](const QString& program, const QStringList& arguments) {
-    return QProcess::startDetached(program, arguments);
-};
 TGoToWeb::Finder TGoToWeb::finder = [](const QString& program) { return QStandardPaths::findExecutable(program); };
 
 namespace {
@@ -63,23 +59,25 @@ QStringList TGoToWeb::mailArguments(const QString& email, const QString& subject
     return {mailtoUrl(email, subject)};
 }
 
-bool TGoToWeb::Execute()
+bool TGoToWeb::Execute(QObject* context, const sys::OutsideProgram::Failure& onFailure)
 {
     // The window state is the desktop's business here: xdg-open takes no such option.
     const QString program = BrowserPath();
     const QStringList args = browserArguments(FUrl);
-    if (program.isEmpty() || args.isEmpty() || !starter)
+    if (program.isEmpty() || args.isEmpty())
         return false;
-    return starter(program, args);
+    sys::OutsideProgram::start(program, args, context, onFailure);
+    return true;
 }
 
-bool TGoToWeb::SendEMail()
+bool TGoToWeb::SendEMail(QObject* context, const sys::OutsideProgram::Failure& onFailure)
 {
     const QString program = finder ? finder(kMailer) : QString();
     const QStringList args = mailArguments(FEmail, FEMailSubject);
-    if (program.isEmpty() || args.isEmpty() || !starter)
+    if (program.isEmpty() || args.isEmpty())
         return false;
-    return starter(program, args);
+    sys::OutsideProgram::start(program, args, context, onFailure);
+    return true;
 }
 
 }  // namespace shell

@@ -3,6 +3,8 @@
 // through xdg-open and xdg-email. The address goes to the program as one argument of an
 // argument list, never through a shell, so no character of it can run anything.
 
+#include "sys/outsideprogram.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -20,9 +22,6 @@ public:
     static QString defaultUrl;
     static QString defaultEmail;
 
-    // Starts a program with its arguments, detached; true when it started. Tests replace it.
-    using Starter = std::function<bool(const QString& program, const QStringList& arguments)>;
-    static Starter starter;
     // Finds a program on the search path (empty when there is none). Tests replace it.
     using Finder = std::function<QString(const QString& program)>;
     static Finder finder;
@@ -41,10 +40,11 @@ public:
     // The desktop's opener (xdg-open); empty when it is not installed.
     QString BrowserPath() const;
     bool IsAnyBrowser() const;
-    // Opens Url; false when nothing could be started or the address is refused.
-    bool Execute();
+    // Opens Url; false when there is no opener or the address is refused. When the opener
+    // then fails (no browser), onFailure hears of it while context lives.
+    bool Execute(QObject* context = nullptr, const sys::OutsideProgram::Failure& onFailure = {});
     // Opens "mailto:" + EMail + "?subject=" + EMailSubject in the mail program.
-    bool SendEMail();
+    bool SendEMail(QObject* context = nullptr, const sys::OutsideProgram::Failure& onFailure = {});
 
     // The argument lists handed to the programs; empty when the address is refused (blank,
     // or beginning with "-", which the program would read as an option).

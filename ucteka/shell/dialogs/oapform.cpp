@@ -1,6 +1,7 @@
 #include "ucteka/shell/dialogs/oapform.h"
 
 #include "ucteka/shell/dialogs/aboutinfo.h"
+#include "ucteka/shell/programversion.h"
 #include "ucteka/shell/shellcontext.h"
 
 #include "ucteka/core/programpaths.h"
@@ -22,7 +23,8 @@ namespace shell {
 TOApForm::Facts TOApForm::Facts::fromProgram()
 {
     Facts f;
-    f.version = QCoreApplication::applicationVersion();
+    // The same version the status bar shows.
+    f.version = QString::fromLatin1(ProgramVersionText);
     f.programFile = QCoreApplication::applicationFilePath();
     const ShellContext& ctx = shellContext();
     f.programFolder = ctx.paths ? ctx.paths->DataFolderPath(core::ProgramPaths::Program)
@@ -138,7 +140,7 @@ void TOApForm::FormCreate(const Facts& facts)
     } else {
         lblDni->clear();
     }
-    lblCesta->setText(QDir::toNativeSeparators(facts.programFolder));
+    lblCesta->setText(AboutInfo::wrappablePath(QDir::toNativeSeparators(facts.programFolder)));
     lblFirma->setText(AboutInfo::firmNumberText(facts.firm));
     lblOS->setText(QStringLiteral("OS : ") + facts.os);
 }

@@ -2,6 +2,8 @@
 
 #include "ucteka/shell/dialogs/dialogbuttons.h"
 
+#include "ui/iuserdialogs.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -64,6 +66,17 @@ TZozDoklUzivForm::TZozDoklUzivForm(const QString& journalCaption, QWidget* paren
     layout->addWidget(group);
     layout->addLayout(buttons);
     updateFilters();
+}
+
+bool TZozDoklUzivForm::Run(ui::IUserDialogs& dialogs)
+{
+    if (exec() != QDialog::Accepted)
+        return false;
+    if (!anyChecked()) {
+        dialogs.MsgInfo(QString::fromUtf8(NoAgendaChosen));
+        return false;
+    }
+    return true;
 }
 
 std::array<QCheckBox*, 8> TZozDoklUzivForm::boxes() const

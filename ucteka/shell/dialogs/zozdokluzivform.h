@@ -9,6 +9,10 @@ class QCheckBox;
 class QComboBox;
 class QPushButton;
 
+namespace ui {
+class IUserDialogs;
+}
+
 namespace shell {
 
 class TZozDoklUzivForm : public QDialog {
@@ -30,6 +34,12 @@ public:
     QPushButton* btnOznacVsetky = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
+
+    static constexpr const char* NoAgendaChosen = "Nebola vybratá žiadna agenda pre vytvorenie výstupu.";
+
+    // Shows the window; true when the output goes on. Storno stops it, and so does OK with
+    // no agenda checked, after saying so.
+    bool Run(ui::IUserDialogs& dialogs);
 
     std::array<QCheckBox*, 8> boxes() const;
     bool anyChecked() const;

@@ -101,6 +101,8 @@ TChildForm::TChildForm(QWidget* parent) : AgendaWindow(parent)
     DBNavigator1->setVisibleButtons({ui::DbNavigator::First, ui::DbNavigator::Prior, ui::DbNavigator::Next,
                                      ui::DbNavigator::Last, ui::DbNavigator::Insert, ui::DbNavigator::Delete,
                                      ui::DbNavigator::Edit, ui::DbNavigator::Refresh});
+    // The agendas ask their own questions before a document goes.
+    DBNavigator1->setConfirmDelete(false);
     p7->addWidget(DBNavigator1);
     lower->addWidget(Panel7);
 

@@ -1,5 +1,7 @@
 #include "nastavform.h"
 
+#include "ucteka/core/autobackup.h"
+
 #include "ucteka/shell/settings/adapterssettingspage.h"
 #include "ucteka/shell/settings/adresysettingspage.h"
 #include "ucteka/shell/settings/exportimportsettingspage.h"
@@ -294,6 +296,7 @@ void TNastavForm::FormShow()
             t->refresh();
     for (SettingsPage* p : pages_)
         p->showStep();
+    core::CheckBackupAge(&dm.NastPrg, ctx_.shell->developerMode(), QDate::currentDate(), *ctx_.dialogs);
     for (SettingsPage* p : pages_)
         p->loadItems();
     applyPageRights();

@@ -111,9 +111,7 @@ SettingsClosing::Result SettingsClosing::FormCloseQuery(bool ok, const QDate& pi
     dm_.AktInfoKurzEUR = dm_.currencies.VratInfoKurzKoefEURA(
         dm_.UctovnyDatum.toString(common::TDateCfgItem::shortDateFormat()));
 
-    // 5. The restaurant-system link needs its series.
-    if (ok && hooks.restaurantCheck && !hooks.restaurantCheck())
-        return Result::Stay;
+    // 5. The restaurant-system link's series was checked with the pages, before the save.
 
     // 6. The fiscal device reads its settings again after a save.
     if (posted_ && hooks.tablesPosted)

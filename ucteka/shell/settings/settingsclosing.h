@@ -32,12 +32,13 @@ public:
 
     // Unset hooks do nothing (an unset check passes).
     struct Hooks {
-        std::function<bool()> pagesCloseCheck;             // the pages' own checks (OK only)
+        // The pages' own checks (OK only), the restaurant system's series among them. They
+        // run before anything is saved, so that a window kept open has saved nothing.
+        std::function<bool()> pagesCloseCheck;
         std::function<void(const QDate&)> workingDateChanged;   // new-document dates, VAT-rate lists
         std::function<void()> updateCaption;
         std::function<void()> storeItems;                  // configuration items back from their controls
         std::function<void()> writeRights;                 // the edited user's permissions
-        std::function<bool()> restaurantCheck;             // restaurant-system prefix; false keeps open
         std::function<void()> tablesPosted;                // the fiscal module takes its type again
         std::function<void()> restoreFirPrPr;              // unfiltered, on the main window's record
         std::function<void(bool ok)> afterClose;           // the pages' work after the save

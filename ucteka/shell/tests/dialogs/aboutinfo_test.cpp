@@ -1,9 +1,11 @@
 #include "ucteka/shell/dialogs/aboutinfo.h"
 #include "ucteka/shell/dialogs/oapform.h"
 #include "ucteka/shell/dialogs/uvodform.h"
+#include "ucteka/shell/programversion.h"
 
 #include "testapplication.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -37,6 +39,38 @@ TEST(AboutInfo, LanguageNamesAndOsLine)
     EXPECT_TRUE(AboutInfo::OSDescription(os).endsWith(QStringLiteral("()")));
 }
 
+TEST(AboutInfo, TheSystemLanguageIsNeverEmpty)
+{
+    struct Case {
+        QLocale locale;
+        int lcid;
+        const char* name;
+    };
+    const Case cases[] = {
+        {QLocale(QStringLiteral("sk_SK")), 1051, "Slovak - Slovakia"},
+        {QLocale(QStringLiteral("cs_CZ")), 1029, "Czech - Czech Republic"},
+        {QLocale(QStringLiteral("sk")), 1051, "Slovak - Slovakia"},
+        {QLocale::c(), 1033, "English - United States"},              // the plain C locale of a console
+        {QLocale(QLocale::German, QLocale::Liechtenstein), 0, "German - Liechtenstein"},
+        {QLocale(QLocale::Welsh, QLocale::UnitedKingdom), 1106, "Welsh - United Kingdom"},
+        {QLocale(QLocale::Zulu, QLocale::SouthAfrica), 0, "Zulu - South Africa"},   // not in the table: Qt's names
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        int lcid = -1;
+        QString name;
+        AboutInfo::LanguageOfLocale(c.locale, lcid, name);
+        EXPECT_EQ(lcid, c.lcid);
+        EXPECT_EQ(name, QString::fromLatin1(c.name));
+    }
+}
+
+TEST(TOApForm, ShowsTheVersionOfTheStatusBar)
+{
+    uitest::application();
+    EXPECT_EQ(shell::TOApForm::Facts::fromProgram().version, QString::fromLatin1(shell::ProgramVersionText));
+}
+
 TEST(TOApForm, FillsLabelsAndSplashHasNoButton)
 {
     uitest::application();
@@ -62,6 +96,9 @@ TEST(TOApForm, FillsLabelsAndSplashHasNoButton)
     EXPECT_TRUE(about.lblDni->styleSheet().contains(QStringLiteral("red")));
     EXPECT_TRUE(about.lblFirma->text().isEmpty());   // no firm open: no number, no error
     EXPECT_EQ(about.lblOS->text(), QStringLiteral("OS : Debian x86_64 (Slovak - Slovakia)"));
+    // The folder may wrap after a separator, never inside a folder's name.
+    EXPECT_EQ(about.lblCesta->text().remove(QChar(0x200B)), QDir::toNativeSeparators(facts.programFolder));
+    EXPECT_EQ(about.lblCesta->text().count(QChar(0x200B)), facts.programFolder.count(u'/'));
     ASSERT_NE(about.findChild<QPushButton*>(QStringLiteral("btnZavriet")), nullptr);
 
     facts.firm = 3;

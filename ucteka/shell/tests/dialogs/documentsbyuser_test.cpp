@@ -3,8 +3,12 @@
 
 #include "testapplication.h"
 
+#include "tests/support/scripteddialogs.h"
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using shell::DocumentsByUser;
@@ -55,4 +59,24 @@ TEST(TZozDoklUzivForm, MarkAllAndInvoiceFilters)
     EXPECT_FALSE(form.anyChecked());
     EXPECT_FALSE(form.cboxFltFp->isEnabled());
     EXPECT_EQ(form.cboxFltFv->currentIndex(), 0);
+}
+
+TEST(TZozDoklUzivForm, TheOutputGoesOnOnlyWithAnAgenda)
+{
+    uitest::application();
+    testsupport::ScriptedDialogs dialogs;
+    shell::TZozDoklUzivForm form(QStringLiteral("Peňažný denník"));
+    const auto answer = [](QPushButton* button) { QTimer::singleShot(0, button, &QPushButton::click); };
+
+    dialogs.expectExactMessage(ui::MsgDlgType::Information,
+                               QString::fromUtf8(shell::TZozDoklUzivForm::NoAgendaChosen), ui::ModalResult::OK);
+    answer(form.btnOK);
+    EXPECT_FALSE(form.Run(dialogs));
+
+    form.cboxSP->setChecked(true);
+    answer(form.btnCancel);
+    EXPECT_FALSE(form.Run(dialogs));   // Storno: no message
+    answer(form.btnOK);
+    EXPECT_TRUE(form.Run(dialogs));
+    EXPECT_EQ(dialogs.shown().size(), 1u);
 }

@@ -1,39 +1,24 @@
 #include "ucteka/shell/dialogs/gotoweb.h"
 
+#include "tests/support/fakeoutsideprograms.h"
+
 #include <gtest/gtest.h>
 
 using shell::TGoToWeb;
 
 namespace {
 
-struct Started {
-    QString program;
-    QStringList args;
-};
-
-// Replaces the program finder and starter for one test.
-class LauncherDouble {
+// Replaces the program finder for one test; the starts go to the fake outside programs.
+class FinderDouble {
 public:
-    explicit LauncherDouble(bool installed)
+    explicit FinderDouble(bool installed) : old_(TGoToWeb::finder)
     {
-        oldStarter_ = TGoToWeb::starter;
-        oldFinder_ = TGoToWeb::finder;
         TGoToWeb::finder = [installed](const QString& p) { return installed ? QStringLiteral("/usr/bin/") + p : QString(); };
-        TGoToWeb::starter = [this](const QString& p, const QStringList& a) {
-            started.push_back({p, a});
-            return true;
-        };
     }
-    ~LauncherDouble()
-    {
-        TGoToWeb::starter = oldStarter_;
-        TGoToWeb::finder = oldFinder_;
-    }
-    std::vector<Started> started;
+    ~FinderDouble() { TGoToWeb::finder = old_; }
 
 private:
-    TGoToWeb::Starter oldStarter_;
-    TGoToWeb::Finder oldFinder_;
+    TGoToWeb::Finder old_;
 };
 
 }  // namespace
@@ -65,7 +50,8 @@ TEST(TGoToWeb, MailtoEncodesAddressAndSubject)
 TEST(TGoToWeb, StartsDesktopOpenersOrReportsNone)
 {
     {
-        LauncherDouble launcher(true);
+        FinderDouble finder(true);
+        testsupport::FakeOutsidePrograms launcher;
         TGoToWeb web;
         EXPECT_TRUE(web.IsAnyBrowser());
         web.setUrl(QStringLiteral("https://example.sk/?q=a b"));
@@ -73,18 +59,19 @@ TEST(TGoToWeb, StartsDesktopOpenersOrReportsNone)
         web.setEMail(QStringLiteral("a@b.sk"));
         web.setEMailSubject(QStringLiteral("Dotaz"));
         EXPECT_TRUE(web.SendEMail());
-        ASSERT_EQ(launcher.started.size(), 2u);
-        EXPECT_EQ(launcher.started[0].program, QStringLiteral("/usr/bin/xdg-open"));
-        EXPECT_EQ(launcher.started[0].args, QStringList{QStringLiteral("https://example.sk/?q=a b")});
-        EXPECT_EQ(launcher.started[1].program, QStringLiteral("/usr/bin/xdg-email"));
-        EXPECT_EQ(launcher.started[1].args, QStringList{QStringLiteral("mailto:a@b.sk?subject=Dotaz")});
+        ASSERT_EQ(launcher.started().size(), 2u);
+        EXPECT_EQ(launcher.started()[0].program, QStringLiteral("/usr/bin/xdg-open"));
+        EXPECT_EQ(launcher.started()[0].arguments, QStringList{QStringLiteral("https://example.sk/?q=a b")});
+        EXPECT_EQ(launcher.started()[1].program, QStringLiteral("/usr/bin/xdg-email"));
+        EXPECT_EQ(launcher.started()[1].arguments, QStringList{QStringLiteral("mailto:a@b.sk?subject=Dotaz")});
     }
     {
-        LauncherDouble launcher(false);
+        FinderDouble finder(false);
+        testsupport::FakeOutsidePrograms launcher;
         TGoToWeb web;
         EXPECT_FALSE(web.IsAnyBrowser());
         EXPECT_FALSE(web.Execute());
         EXPECT_FALSE(web.SendEMail());
-        EXPECT_TRUE(launcher.started.empty());
+        EXPECT_TRUE(launcher.started().empty());
     }
 }

@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <map>
+
 using shell::MainClosing;
 using ui::ModalResult;
 using ui::MsgDlgType;
@@ -89,6 +91,42 @@ TEST_F(MainClosingTest, ACleanCloseStoresThePlacementAndRemovesTheMarker)
     ASSERT_TRUE(ctx().firms->locateFirm(1));
     EXPECT_EQ(firmy["LEFT"].asFloat(), 11);
     EXPECT_EQ(firmy["WIDTH"].asFloat(), 900);
+}
+
+// Every post forces its table to disk; an end that changes nothing writes nothing, so the
+// program does not wait on the disk before it ends.
+TEST_F(MainClosingTest, AnUnchangedPlacementIsNotWrittenAgain)
+{
+    std::map<QString, int> posts;
+    for (db::Table* t : {&dm().FirPrPr, &ctx().firms->Firmy, &dm().NastUziv}) {
+        auto previous = t->events.afterPost;
+        t->events.afterPost = [&posts, t, previous](db::Dataset& ds) {
+            ++posts[t->tableName()];
+            if (previous)
+                previous(ds);
+        };
+    }
+    const auto place = [](db::Table& t, int left) {
+        t.edit();
+        t["LEFT"].setAsFloat(left);
+        t["TOP"].setAsFloat(22);
+        t["WIDTH"].setAsFloat(900);
+        t["HEIGHT"].setAsFloat(700);
+        t.post();
+    };
+    ASSERT_TRUE(ctx().firms->locateFirm(1));
+    place(dm().FirPrPr, 11);   // where the window stands
+    place(ctx().firms->Firmy, 5);   // elsewhere
+    dm().NastUziv.edit();
+    dm().NastUziv["AGENDALAST"].clear();
+    dm().NastUziv.post();
+    posts.clear();
+
+    EXPECT_TRUE(closing(0, agNO).FormCloseQuery());
+    EXPECT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[ctx().firms->Firmy.tableName()], 1);
+    ASSERT_TRUE(ctx().firms->locateFirm(1));
+    EXPECT_EQ(ctx().firms->Firmy["LEFT"].asFloat(), 11);
 }
 
 TEST_F(MainClosingTest, ABackupAtExitThatFailsRefusesTheClose)

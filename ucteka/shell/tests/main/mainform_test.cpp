@@ -1,6 +1,7 @@
 #include "../shellfixture.h"
 
 #include "ucteka/data/dm.h"
+#include "db/dberror.h"
 #include "ucteka/data/firmopening.h"
 #include "ucteka/shell/agendaicons.h"
 #include "ucteka/shell/formregistry.h"
@@ -208,6 +209,26 @@ TEST_F(MainFormTest, OpensTheFirmTheSettingsAndEveryPageAndClosesCleanly)
 
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(dm().FirNast.active());
+}
+
+// The opening checks the rates (and posts its faults here); the main window's own part of
+// the opening does not check them again, so a wrong rate is warned once.
+TEST_F(MainFormTest, TheMainWindowDoesNotCheckTheRatesASecondTime)
+{
+    // A Czech VAT payer with an old basic rate, as the opening took the settings.
+    dm().vat.settings.country = common::CountryVariant::Czech;
+    dm().vat.settings.platicDph = true;
+    dm().vat.settings.sadzbaDph1 = 12;
+    dm().vat.settings.sadzbaDph2 = 20;
+    modules().opening->hooks().firmOpened();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+
+    // The same rates do give a warning where they are checked.
+    dialogs.expectMessage(MsgDlgType::Error, QString::fromUtf8("aktuálnu hodnotu 21,0% !"), ModalResult::OK);
+    dm().vat.TestSadzbyDPH(QDate(2026, 3, 1));
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.messages().size(), 1);
 }
 
 TEST_F(MainFormTest, RateWarningsTakeTheUserToTheRates)

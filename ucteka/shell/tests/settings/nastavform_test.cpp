@@ -132,6 +132,59 @@ TEST_F(NastavFormTest, OkChecksTheWorkingDateAgainstCheckDatesAndPeriod)
     EXPECT_TRUE(dm().jeHospRok);
 }
 
+TEST_F(NastavFormTest, DualPriceDisplayIsAskedForInTheYearOfTheChangeover)
+{
+    setDates(QDate(2026, 1, 1), QDate(2026, 12, 31), QDate(2026, 1, 1), QDate(2026, 12, 31));
+    db::Table& nastPrg = dm().NastPrg;
+    nastPrg.edit();
+    nastPrg[QStringLiteral("PLATNOSTOD")].setAsDate(QDate(2026, 1, 1));
+    nastPrg.post();
+    struct Case {
+        const char* what;
+        bool czech, administrator, infoEuro;
+        QDate date;
+        std::optional<ModalResult> answer;   // none: not asked
+        SettingsClosing::Result result;
+    };
+    const Case cases[] = {
+        {"asked, Yes goes back", false, true, false, QDate(2026, 6, 1), ModalResult::Yes, SettingsClosing::Result::Stay},
+        {"asked, No closes", false, true, false, QDate(2026, 6, 1), ModalResult::No, SettingsClosing::Result::Close},
+        {"365 days after", false, true, false, QDate(2027, 1, 1), ModalResult::No, SettingsClosing::Result::Close},
+        {"366 days after", false, true, false, QDate(2027, 1, 2), std::nullopt, SettingsClosing::Result::Close},
+        {"display on", false, true, true, QDate(2026, 6, 1), std::nullopt, SettingsClosing::Result::Close},
+        {"not the administrator", false, false, false, QDate(2026, 6, 1), std::nullopt, SettingsClosing::Result::Close},
+        {"Czech variant", true, true, false, QDate(2026, 6, 1), std::nullopt, SettingsClosing::Result::Close},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setFirNast("INFOEURO", c.infoEuro);
+        postFirNast();
+        SettingsClosing closing(dm(), dialogs);
+        closing.czech = c.czech;
+        closing.administrator = c.administrator;
+        closing.developerMode = true;   // no check-date questions here
+        if (c.answer)
+            dialogs.expectExactMessage(MsgDlgType::Warning, QString::fromUtf8(SettingsClosing::DualDisplayOff), *c.answer);
+        EXPECT_EQ(closing.FormCloseQuery(true, c.date), c.result);
+        EXPECT_EQ(dialogs.pending(), 0);
+    }
+}
+
+// A page's check that keeps the window open (the restaurant system's series) runs before the
+// save: the window stays with its edits, none of them saved yet, and Storno still drops them.
+TEST_F(NastavFormTest, ARefusedPageCheckSavesNothing)
+{
+    const QString before = firma();
+    setFirNast("FIRMA", QStringLiteral("Zmenená firma"));
+    SettingsClosing closing(dm(), dialogs);
+    closing.hooks.pagesCloseCheck = [] { return false; };
+    EXPECT_EQ(closing.FormCloseQuery(true, dm().UctovnyDatum), SettingsClosing::Result::Stay);
+    EXPECT_TRUE(data::SaveOrCancel::isEditing(dm().FirNast));
+    dialogs.expectExactMessage(MsgDlgType::Confirmation, QStringLiteral("Uložiť zmeny?"), ModalResult::No);
+    EXPECT_EQ(closing.FormCloseQuery(false, dm().UctovnyDatum), SettingsClosing::Result::Close);
+    EXPECT_EQ(firma(), before);
+}
+
 TEST_F(NastavFormTest, DeveloperModeSkipsTheDateChecks)
 {
     setDates(QDate(2026, 3, 1), QDate(2026, 3, 31), QDate(2026, 1, 1), QDate(2026, 12, 31));
@@ -194,6 +247,22 @@ TEST_F(NastavFormTest, CtrlTabGoesRoundTheShownPagesAndTheWindowFitsTheScreen)
     EXPECT_TRUE(form.OKBtn->isVisible());
     EXPECT_LE(form.OKBtn->mapTo(&form, QPoint(0, form.OKBtn->height())).y(), form.height());
     form.StornoBtn->click();
+}
+
+TEST_F(NastavFormTest, ShowingRemindsOfAnOldBackup)
+{
+    db::Table& nastPrg = dm().NastPrg;
+    nastPrg.edit();
+    nastPrg[QStringLiteral("TESTZALOHY")].setAsBoolean(true);
+    nastPrg[QStringLiteral("DNIODZAL")].setAsInteger(7);
+    nastPrg[QStringLiteral("DATZALOHY")].setAsDate(QDate::currentDate().addDays(-8));
+    nastPrg.post();
+    dialogs.expectMessage(MsgDlgType::Warning, QStringLiteral("Od vykonania poslednej zálohy dát uplynulo už 8 dní !"),
+                          ModalResult::OK);
+    shell::TNastavForm form;
+    form.show();
+    EXPECT_EQ(dialogs.pending(), 0);
+    form.reject();
 }
 
 TEST_F(NastavFormTest, SingleEntryFirmShowsTheCashJournal)
