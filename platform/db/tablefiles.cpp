@@ -1,6 +1,7 @@
 #include "tablefiles.h"
 
 #include "dberror.h"
+#include "filemodes.h"
 #include "lockfile.h"
 #include "pathresolver.h"
 
@@ -286,7 +287,7 @@ QString TableFiles::tempTableName(const QString& folder, const QString& prefix)
         if (taken.contains((base + QStringLiteral(".tmp")).toLower()) || taken.contains((base + QStringLiteral(".dbf")).toLower()))
             continue;
         const QByteArray native = QFile::encodeName(QDir(dir).filePath(base + QStringLiteral(".tmp")));
-        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, FileModes::File);
         if (fd >= 0) {
             ::close(fd);
             return base + QStringLiteral(".dbf");

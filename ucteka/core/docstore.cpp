@@ -2,6 +2,8 @@
 
 #include "ucteka/core/programpaths.h"
 
+#include "db/filemodes.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -202,7 +204,7 @@ void TDocStore::MoveDocStore(int fromFirm, int toFirm)
     const QString target = QDir(DataFolderPath(toFirm)).filePath(QStringLiteral("Prilohy"));
     QDirIterator it(source.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
-    QDir().mkpath(target);
+    db::FileModes::makePath(target);
     while (it.hasNext()) {
         const QString path = it.next();
         const QFileInfo info = it.fileInfo();
@@ -210,11 +212,11 @@ void TDocStore::MoveDocStore(int fromFirm, int toFirm)
             continue;   // links could lead out of the firm's folder
         const QString dest = QDir(target).filePath(source.relativeFilePath(path));
         if (info.isDir()) {
-            QDir().mkpath(dest);
+            db::FileModes::makePath(dest);
         } else {
-            QDir().mkpath(QFileInfo(dest).path());
+            db::FileModes::makePath(QFileInfo(dest).path());
             QFile::remove(dest);
-            if (!QFile::copy(path, dest))
+            if (!db::FileModes::copyFile(path, dest))
                 throw std::runtime_error(QStringLiteral("Súbor %1 sa nedá skopírovať.").arg(path).toStdString());
         }
     }

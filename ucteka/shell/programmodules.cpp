@@ -10,6 +10,7 @@
 #include "ucteka/data/dm.h"
 #include "ucteka/data/firmlist.h"
 
+#include "db/filemodes.h"
 #include "db/schemacatalog.h"
 #include "db/tablefiles.h"
 #include "ui/iuserdialogs.h"
@@ -28,7 +29,7 @@ void copyInstallTemplates(const QString& from, const QString& to)
     for (const QFileInfo& f : source.entryInfoList(QDir::Files)) {
         const QString target = QDir(to).filePath(f.fileName());
         if (!QFileInfo::exists(target))
-            QFile::copy(f.absoluteFilePath(), target);
+            db::FileModes::copyFile(f.absoluteFilePath(), target);
     }
 }
 
@@ -124,7 +125,7 @@ void ProgramModules::prepareSharedFolder()
 {
     const QString spol = paths.DataFolderPath(core::ProgramPaths::DataSpol);
     const QString templates = paths.DataFolderPath(core::ProgramPaths::Data00Datas);
-    if (!QFileInfo::exists(spol) && QDir().mkpath(spol)) {
+    if (!QFileInfo::exists(spol) && db::FileModes::makePath(spol)) {
         const QString program = paths.DataFolderPath(core::ProgramPaths::Program);
         if (QFileInfo::exists(QDir(program).filePath(QStringLiteral("DATA01")))) {
             // The old layout: other workstations wait at the first-start lock meanwhile.
