@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools
-  libsqlite3-dev libzip-dev libxml2-dev libcurl4-openssl-dev zlib1g-dev zip unzip
+  libsqlite3-dev libzip-dev libxml2-dev libcurl4-openssl-dev libssl-dev zlib1g-dev zip unzip
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 missing=()

@@ -5,11 +5,13 @@
 
 #include "ucteka/core/dmspol.h"
 #include "ucteka/core/firststartlock.h"
+#include "ucteka/core/installationkey.h"
 #include "ucteka/core/programpaths.h"
 #include "ucteka/core/userrights.h"
 #include "ucteka/data/dm.h"
 #include "ucteka/data/firmlist.h"
 
+#include "common/cfgitem.h"
 #include "db/filemodes.h"
 #include "db/schemacatalog.h"
 #include "db/tablefiles.h"
@@ -142,6 +144,12 @@ void ProgramModules::prepareSharedFolder()
         }
     }
     firms->setSharedFolder(spol);
+    // The installation's key is made with its shared folder; one that cannot be made now is
+    // reported when a secret is first stored.
+    try {
+        core::InstallationKey::load(spol);
+    } catch (const common::ECfgError&) {
+    }
 
     try {
         dm->FieldExistPridaj(spol, templates, QStringLiteral("Firmy.dbf"), QStringLiteral("Ucto_Typ"), 0, true);
