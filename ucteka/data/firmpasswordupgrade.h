@@ -1,0 +1,21 @@
+#pragma once
+// Converts the passwords of a firm kept in older forms (plain, scrambled, salted SHA-256)
+// into digests (PasswordCodec), all of them at once and in one transaction: the main
+// password (FIRNAST HLHESLO, after which KH91 says it is coded), every user's (NastUziv
+// HESLO) and every per-user record's (Firprpr P_HESLO). The firm's opening runs it before
+// the first check of a password, since a check accepts digests only.
+
+#include <QString>
+
+namespace data {
+
+class FirmPasswordUpgrade {
+public:
+    // True when the folder holds a password in an older form.
+    static bool needed(const QString& firmFolder);
+    // Converts them; nothing is written when there is nothing to convert. Throws db::DbError
+    // (nothing converted) when the tables cannot be written.
+    static void run(const QString& firmFolder);
+};
+
+}  // namespace data
