@@ -7,6 +7,7 @@
 #include "db/schemacatalog.h"
 #include "db/templatebuilder.h"
 
+#include "tests/support/filemode.h"
 #include "tests/support/tempfolder.h"
 
 #include <QDirIterator>
@@ -20,12 +21,6 @@ using db::FileModes;
 
 namespace {
 
-mode_t modeOf(const QString& path)
-{
-    struct stat st {};
-    ::lstat(QFile::encodeName(path).constData(), &st);
-    return st.st_mode & 07777;
-}
 
 // The umask of a process that is not one of the programs, for the test's length.
 struct CommonUmask {
@@ -56,18 +51,19 @@ TEST(FileModes, CreatedFoldersTablesAndLockFilesAreClosedToOthers)
     while (it.hasNext()) {
         const QString path = it.next();
         ++seen;
-        EXPECT_EQ(modeOf(path) & 07, 0u) << qPrintable(path) << " " << std::oct << modeOf(path);
+        const mode_t mode = testsupport::fileMode(path);
+        EXPECT_EQ(mode & 07, 0u) << qPrintable(path) << " " << std::oct << mode;
     }
     EXPECT_GT(seen, 20);
-    EXPECT_EQ(modeOf(tmp.file(QStringLiteral("DATA0001"))), 0750u);   // 0770 narrowed by the umask
-    EXPECT_EQ(modeOf(tmp.file(QStringLiteral("DATA0001/A.DBF"))), 0640u);
+    EXPECT_EQ(testsupport::fileMode(tmp.file(QStringLiteral("DATA0001"))), 0750u);   // 0770 narrowed by the umask
+    EXPECT_EQ(testsupport::fileMode(tmp.file(QStringLiteral("DATA0001/A.DBF"))), 0640u);
 
     // The programs' own umask gives the group what the owner has.
     ::umask(FileModes::ProcessUmask);
     ASSERT_TRUE(FileModes::makePath(tmp.file(QStringLiteral("DATA0002"))));
     db::DbfFile::create(tmp.file(QStringLiteral("DATA0002/B.DBF")), {{"NAZOV", 'C', 10, 0}}, db::CodePage::Cp852);
-    EXPECT_EQ(modeOf(tmp.file(QStringLiteral("DATA0002"))), 0770u);
-    EXPECT_EQ(modeOf(tmp.file(QStringLiteral("DATA0002/B.DBF"))), 0660u);
+    EXPECT_EQ(testsupport::fileMode(tmp.file(QStringLiteral("DATA0002"))), 0770u);
+    EXPECT_EQ(testsupport::fileMode(tmp.file(QStringLiteral("DATA0002/B.DBF"))), 0660u);
 }
 
 TEST(FileModes, ACopyTakesTheFileModeNotTheSources)
@@ -76,7 +72,7 @@ TEST(FileModes, ACopyTakesTheFileModeNotTheSources)
     const QString source = tmp.write(QStringLiteral("sablona.txt"), "text");
     ::chmod(QFile::encodeName(source).constData(), 0644);
     ASSERT_TRUE(FileModes::copyFile(source, tmp.file(QStringLiteral("kopia.txt"))));
-    EXPECT_EQ(modeOf(tmp.file(QStringLiteral("kopia.txt"))), 0660u);
+    EXPECT_EQ(testsupport::fileMode(tmp.file(QStringLiteral("kopia.txt"))), 0660u);
     EXPECT_EQ(tmp.read(QStringLiteral("kopia.txt")), QByteArray("text"));
     EXPECT_FALSE(FileModes::copyFile(tmp.file(QStringLiteral("missing")), tmp.file(QStringLiteral("x"))));
 }

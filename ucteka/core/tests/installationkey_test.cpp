@@ -4,6 +4,7 @@
 #include "ucteka/core/secretbox.h"
 
 #include "common/cfgitem.h"
+#include "tests/support/filemode.h"
 #include "tests/support/tempfolder.h"
 
 #include <QDir>
@@ -12,19 +13,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 using core::InstallationKey;
 using core::SecretBox;
 
 namespace {
 
-mode_t modeOf(const QString& path)
-{
-    struct stat st {};
-    ::lstat(QFile::encodeName(path).constData(), &st);
-    return st.st_mode & 07777;
-}
 
 }  // namespace
 
@@ -36,9 +29,10 @@ TEST(InstallationKey, MadeOnceInTheSharedFolderClosedToOthers)
     EXPECT_EQ(key.size(), 32);
     const QString file = program.file(QStringLiteral("DATASPOL/ucteka.key"));
     EXPECT_EQ(InstallationKey::filePath(shared), file);
-    EXPECT_EQ(modeOf(file) & 0117, 0u) << std::oct << modeOf(file);   // no execution, nothing for others
-    EXPECT_EQ(modeOf(file) & 0600, 0600u);
-    EXPECT_EQ(modeOf(shared) & 07, 0u);
+    const mode_t mode = testsupport::fileMode(file);
+    EXPECT_EQ(mode & 0117, 0u) << std::oct << mode;   // no execution, nothing for others
+    EXPECT_EQ(mode & 0600, 0600u);
+    EXPECT_EQ(testsupport::fileMode(shared) & 07, 0u);
     EXPECT_EQ(InstallationKey::load(shared), key);
 
     testsupport::TempFolder other;

@@ -2,6 +2,7 @@
 
 #include "ucteka/core/runningmarker.h"
 
+#include "tests/support/filemode.h"
 #include "tests/support/tempfolder.h"
 
 #include <QDir>
@@ -36,12 +37,6 @@ struct Env {
     bool had_;
 };
 
-mode_t modeOf(const QString& path)
-{
-    struct stat st {};
-    ::lstat(QFile::encodeName(path).constData(), &st);
-    return st.st_mode & 07777;
-}
 
 }  // namespace
 
@@ -67,7 +62,7 @@ TEST(RunningMarker, LiesInTheRuntimeFolderOrAPrivateOneNeverInTheCommonTemporary
     ::chmod(QFile::encodeName(runtime).constData(), 0777);
     const QString own = RunningMarker::folder();
     EXPECT_EQ(own, tmp.file(QStringLiteral("cache/Zelk/Ucteka/run")));
-    EXPECT_EQ(modeOf(own), 0700u);
+    EXPECT_EQ(testsupport::fileMode(own), 0700u);
     Env noRuntime("XDG_RUNTIME_DIR", QByteArray());
     EXPECT_EQ(RunningMarker::folder(), own);
     RunningMarker marker;

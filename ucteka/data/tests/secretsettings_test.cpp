@@ -95,12 +95,19 @@ QMap<QString, QString> storedValues(const QString& folder)
     return out;
 }
 
-void setEverySecret(FirmConfigItems& cfg, const QString& value)
+// Every secret item of the firm and of user kUser set to kSecret, as the settings window saves them.
+void storeEverySecret(const QString& firm)
 {
+    db::Database database(nullptr, firm);
+    database.open();
+    FirmConfigItems cfg;
+    cfg.InitNastCfg(database, kUser, FirmCfgDefaults{});
     for (const auto& info : FirmConfigItems::items())
         if (info.kind == FirmConfigItems::Kind::Secret)
-            static_cast<SecretCfgItem*>(info.item(cfg))->setValue(value);
+            static_cast<SecretCfgItem*>(info.item(cfg))->setValue(kSecret);
     cfg.FirmUserCfg()->SaveCachedChanges();
+    EXPECT_EQ(cfg.cfgSmtpPassword->Value(), kSecret);
+    EXPECT_EQ(cfg.cfgKodZalohyVUR->Value(), kSecret);
 }
 
 void expectNoSecretIn(const QString& folder)
@@ -121,15 +128,7 @@ void expectNoSecretIn(const QString& folder)
 TEST(SecretSettings, NeitherTheFirmTableNorItsBackupGivesASecretToTheOldConstantKey)
 {
     Installation here;
-    {
-        db::Database database(nullptr, here.firm);
-        database.open();
-        FirmConfigItems cfg;
-        cfg.InitNastCfg(database, kUser, FirmCfgDefaults{});
-        setEverySecret(cfg, kSecret);
-        EXPECT_EQ(cfg.cfgSmtpPassword->Value(), kSecret);
-        EXPECT_EQ(cfg.cfgProxyHeslo->Value(), kSecret.left(30));
-    }
+    storeEverySecret(here.firm);
     expectNoSecretIn(here.firm);
 
     // The firm's backup: every file of its folder, packed with the backup password.
@@ -164,13 +163,7 @@ TEST(SecretSettings, NeitherTheFirmTableNorItsBackupGivesASecretToTheOldConstant
 TEST(SecretSettings, AnotherInstallationReadsThemAsEmptyAndForgetsThemOnce)
 {
     Installation first;
-    {
-        db::Database database(nullptr, first.firm);
-        database.open();
-        FirmConfigItems cfg;
-        cfg.InitNastCfg(database, kUser, FirmCfgDefaults{});
-        setEverySecret(cfg, kSecret);
-    }
+    storeEverySecret(first.firm);
     // A value of the older shared-key form counts as written elsewhere as well.
     {
         db::Database database(nullptr, first.firm);

@@ -1,10 +1,10 @@
 // What the program itself writes at start: run as a separate process, with the umask of an
 // ordinary session.
 
+#include "tests/support/filemode.h"
 #include "tests/support/tempfolder.h"
 
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -37,10 +37,8 @@ TEST(ProgramStart, TheDemoInstallationIsTheGroupsAndClosedToOthers)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        struct stat st {};
-        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
-        const mode_t mode = st.st_mode & 07777;
-        if (S_ISDIR(st.st_mode)) {
+        const mode_t mode = testsupport::fileMode(path);
+        if (it.fileInfo().isDir()) {
             ++folders;
             EXPECT_EQ(mode, 0770u) << qPrintable(path) << " " << std::oct << mode;
         } else {
