@@ -105,9 +105,12 @@ bool copyFile(const QString& from, const QString& to)
     } catch (const DbError&) {
         return false;
     }
+    const bool fresh = !QFileInfo::exists(to);
     QSaveFile out(to);
     if (!out.open(QIODevice::WriteOnly))
         return false;
+    if (fresh)
+        out.setPermissions(FileModes::filePermissions());   // a replaced file keeps its own
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     for (qint64 offset = 0;;) {
         const ssize_t n = ::pread(src->fd(), buffer.data(), size_t(buffer.size()), offset);

@@ -5,6 +5,7 @@
 #include "db/filemodes.h"
 #include "db/locktable.h"
 #include "db/schemacatalog.h"
+#include "db/tablefiles.h"
 #include "db/templatebuilder.h"
 
 #include "tests/support/filemode.h"
@@ -43,6 +44,11 @@ TEST(FileModes, CreatedFoldersTablesAndLockFilesAreClosedToOthers)
                         db::CodePage::Cp852);
     db::LockTable lock(tmp.file(QStringLiteral("DATA0001")), QStringLiteral("FirLoc.DB"));
     lock.open();
+    FileModes::makePath(tmp.file(QStringLiteral("DATA0003")));
+    ::chmod(QFile::encodeName(tmp.file(QStringLiteral("DATA0001/A.DBF"))).constData(), 0644);   // an older template
+    EXPECT_EQ(db::TableFiles::copyTable(QStringLiteral("A"), tmp.file(QStringLiteral("DATA0001")),
+                                        tmp.file(QStringLiteral("DATA0003")), false),
+              2);
     db::TemplateBuilder(db::SchemaCatalog::loadFolder(SCHEMA_DIR)).build(tmp.file(QStringLiteral("program")));
 
     int seen = 0;
@@ -52,11 +58,12 @@ TEST(FileModes, CreatedFoldersTablesAndLockFilesAreClosedToOthers)
         const QString path = it.next();
         ++seen;
         const mode_t mode = testsupport::fileMode(path);
+        if (path.endsWith(QLatin1String("DATA0001/A.DBF")))
+            continue;   // the older template itself
         EXPECT_EQ(mode & 07, 0u) << qPrintable(path) << " " << std::oct << mode;
     }
     EXPECT_GT(seen, 20);
     EXPECT_EQ(testsupport::fileMode(tmp.file(QStringLiteral("DATA0001"))), 0750u);   // 0770 narrowed by the umask
-    EXPECT_EQ(testsupport::fileMode(tmp.file(QStringLiteral("DATA0001/A.DBF"))), 0640u);
 
     // The programs' own umask gives the group what the owner has.
     ::umask(FileModes::ProcessUmask);
