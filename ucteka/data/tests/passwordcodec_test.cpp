@@ -53,6 +53,7 @@ QString olderDigest(const QString& plain, const QByteArray& salt)
 
 TEST(PasswordCodec, DigestIsPbkdf2OfTheProgramsCostAndChecksExactly)
 {
+    PasswordCodec::setTestCost(false);   // as in a program, whatever ran before in this process
     const QString stored = PasswordCodec::storePassword(u("Heslo1"));
     ASSERT_EQ(stored.size(), 20);
     ASSERT_TRUE(PasswordCodec::isDigest(stored));
