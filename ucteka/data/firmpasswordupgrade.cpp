@@ -3,9 +3,12 @@
 #include "ucteka/data/passwordcodec.h"
 
 #include "db/database.h"
+#include "db/dberror.h"
 #include "db/table.h"
 
 #include <QFile>
+
+#include <vector>
 
 namespace data {
 
@@ -31,57 +34,66 @@ bool plainMainPassword(const db::Table& t)
     return kh91 && !kh91->asBoolean();
 }
 
-// Calls visit(table, field, plainText) for every row of every password table there is.
+bool older(const QString& stored) { return !stored.isEmpty() && !PasswordCodec::isDigest(stored); }
+
+// Calls visit(table, field, plainText) for every row of the table.
 template <class Visit>
-void forEachPassword(db::Database& database, bool readOnly, Visit&& visit)
+void forEachRow(db::Database& database, const PasswordField& p, bool readOnly, Visit&& visit)
 {
-    for (const PasswordField& p : kFields) {
-        const QString name = QString::fromLatin1(p.table);
-        if (!QFile::exists(database.tablePath(name)))
-            continue;
-        db::Table t;
-        t.setDatabase(&database);
-        t.setTableName(name);
-        t.setReadOnly(readOnly);
-        t.open();
-        db::Field& f = t[QString::fromLatin1(p.field)];
-        for (t.first(); !t.eof(); t.next())
-            visit(t, f, p.mainPassword && plainMainPassword(t));
-        t.close();
-    }
+    db::Table t;
+    t.setDatabase(&database);
+    t.setTableName(QString::fromLatin1(p.table));
+    t.setReadOnly(readOnly);
+    t.open();
+    db::Field& f = t[QString::fromLatin1(p.field)];
+    for (t.first(); !t.eof(); t.next())
+        visit(t, f, p.mainPassword && plainMainPassword(t));
+    t.close();
 }
 
-bool older(const QString& stored) { return !stored.isEmpty() && !PasswordCodec::isDigest(stored); }
+// The password tables that hold an older form. A table that cannot be read is left to the
+// opening's own checks, which report it as they do for any damaged table.
+std::vector<const PasswordField*> tablesToConvert(db::Database& database)
+{
+    std::vector<const PasswordField*> out;
+    for (const PasswordField& p : kFields) {
+        if (!QFile::exists(database.tablePath(QString::fromLatin1(p.table))))
+            continue;
+        bool found = false;
+        try {
+            forEachRow(database, p, true, [&found](db::Table&, db::Field& f, bool) { found = found || older(f.asString()); });
+        } catch (const db::DbError&) {
+            continue;
+        }
+        if (found)
+            out.push_back(&p);
+    }
+    return out;
+}
 
 }  // namespace
 
-bool FirmPasswordUpgrade::needed(const QString& firmFolder)
-{
-    db::Database database(nullptr, firmFolder);
-    database.open();
-    bool found = false;
-    forEachPassword(database, true, [&found](db::Table&, db::Field& f, bool) { found = found || older(f.asString()); });
-    return found;
-}
-
 void FirmPasswordUpgrade::run(const QString& firmFolder)
 {
-    if (!needed(firmFolder))
-        return;
     db::Database database(nullptr, firmFolder);
     database.open();
+    const auto tables = tablesToConvert(database);
+    if (tables.empty())
+        return;
     database.startTransaction();
     try {
-        forEachPassword(database, false, [](db::Table& t, db::Field& f, bool plainText) {
-            const QString stored = f.asString();
-            if (!older(stored))
-                return;
-            t.edit();
-            f.setAsString(PasswordCodec::upgraded(stored, plainText));
-            if (db::Field* kh91 = t.findField(kKh91))
-                kh91->setAsBoolean(true);
-            t.post();
-        });
+        for (const PasswordField* p : tables) {
+            forEachRow(database, *p, false, [](db::Table& t, db::Field& f, bool plainText) {
+                const QString stored = f.asString();
+                if (!older(stored))
+                    return;
+                t.edit();
+                f.setAsString(PasswordCodec::upgraded(stored, plainText));
+                if (db::Field* kh91 = t.findField(kKh91))
+                    kh91->setAsBoolean(true);
+                t.post();
+            });
+        }
         database.commit();
     } catch (...) {
         database.rollback();

@@ -11,10 +11,8 @@ namespace data {
 
 class FirmPasswordUpgrade {
 public:
-    // True when the folder holds a password in an older form.
-    static bool needed(const QString& firmFolder);
-    // Converts them; nothing is written when there is nothing to convert. Throws db::DbError
-    // (nothing converted) when the tables cannot be written.
+    // Nothing is written when there is nothing to convert. Throws db::DbError (nothing
+    // converted) when a table that needs it cannot be written.
     static void run(const QString& firmFolder);
 };
 
