@@ -19,6 +19,16 @@ QByteArray associated(const QString& ident)
     return ident.toLower().toUtf8();
 }
 
+bool keyAvailable()
+{
+    try {
+        core::InstallationKey::current();
+        return true;
+    } catch (const common::ECfgError&) {
+        return false;
+    }
+}
+
 std::optional<QString> opened(const QString& ident, const QString& stored)
 {
     if (!stored.startsWith(kPrefix))
@@ -63,8 +73,9 @@ void SecretCfgItem::setValue(const QString& v)
 
 bool SecretCfgItem::unreadable() const
 {
+    // Without a key nothing reads, yet nothing is known to be lost either.
     const QString held = text();
-    return isProtected(held) && !readable(Ident(), held);
+    return isProtected(held) && !readable(Ident(), held) && keyAvailable();
 }
 
 bool SecretCfgItem::heldPlain() const

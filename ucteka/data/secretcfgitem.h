@@ -22,7 +22,8 @@ public:
     void setValue(const QString& v);
     int MaxLength() const { return maxLength_; }
 
-    // The held text is protected but not readable with this installation's key.
+    // The held text is protected but not readable with this installation's key (not when
+    // the key itself cannot be had).
     bool unreadable() const;
     // The held text is a plain value of the time before protection.
     bool heldPlain() const;

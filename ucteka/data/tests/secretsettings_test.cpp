@@ -182,6 +182,17 @@ TEST(SecretSettings, AnotherInstallationReadsThemAsEmptyAndForgetsThemOnce)
     second.use();
     db::Database database(nullptr, second.firm);
     database.open();
+    // A key that cannot be read makes nothing lost: the secrets stay as they are stored.
+    const QString keyFile = second.program.file(QStringLiteral("DATASPOL/ucteka.key"));
+    second.program.write(QStringLiteral("DATASPOL/ucteka.key"), QByteArray(5, 'k'));
+    {
+        FirmConfigItems cfg;
+        cfg.InitNastCfg(database, kUser, FirmCfgDefaults{});
+        EXPECT_FALSE(cfg.cfgSmtpPassword->unreadable());
+        EXPECT_EQ(cfg.forgetUnreadableSecrets(), 0);
+        EXPECT_FALSE(cfg.cfgSmtpPassword->text().isEmpty());
+    }
+    QFile::remove(keyFile);
     {
         FirmConfigItems cfg;
         cfg.InitNastCfg(database, kUser, FirmCfgDefaults{});
