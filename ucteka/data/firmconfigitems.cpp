@@ -82,6 +82,8 @@ void FirmConfigItems::createItems(const FirmCfgDefaults& d)
     s = firmUserCfg_.get();
 #include "ucteka/data/usercfgitems.def"
 #include "ucteka/data/cfgitemmacrosend.h"
+    // The backup password was always kept coded; an older text of it is no password.
+    cfgKodZalohyVUR->refusePlain();
 }
 
 void FirmConfigItems::takeOlderFiscalSettings(const OlderFiscalSettings& older)

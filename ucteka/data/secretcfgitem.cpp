@@ -59,7 +59,10 @@ SecretCfgItem::SecretCfgItem(common::TCfgStore& store, const QString& ident, con
 
 QString SecretCfgItem::Value() const
 {
-    return unprotect(Ident(), text());
+    const QString held = text();
+    if (!plainAccepted_ && !isProtected(held))
+        return {};
+    return unprotect(Ident(), held);
 }
 
 void SecretCfgItem::setValue(const QString& v)
@@ -75,13 +78,14 @@ bool SecretCfgItem::unreadable() const
 {
     // Without a key nothing reads, yet nothing is known to be lost either.
     const QString held = text();
-    return isProtected(held) && !readable(Ident(), held) && keyAvailable();
+    const bool protectedForm = isProtected(held) || (!plainAccepted_ && !held.isEmpty());
+    return protectedForm && !readable(Ident(), held) && keyAvailable();
 }
 
 bool SecretCfgItem::heldPlain() const
 {
     const QString held = text();
-    return !held.isEmpty() && !isProtected(held);
+    return plainAccepted_ && !held.isEmpty() && !isProtected(held);
 }
 
 bool SecretCfgItem::CheckValue(QString&)

@@ -27,6 +27,9 @@ public:
     bool unreadable() const;
     // The held text is a plain value of the time before protection.
     bool heldPlain() const;
+    // For an item that was never stored in the clear: any text not protected the current
+    // way is an older coded form, unreadable rather than plain.
+    void refusePlain() { plainAccepted_ = false; }
 
     static QString protect(const QString& ident, const QString& plain);
     // The plain text of a protected form, empty when it does not read under this
@@ -41,6 +44,7 @@ protected:
 
 private:
     int maxLength_;
+    bool plainAccepted_ = true;
 };
 
 }  // namespace data

@@ -164,14 +164,23 @@ TEST(SecretSettings, AnotherInstallationReadsThemAsEmptyAndForgetsThemOnce)
 {
     Installation first;
     storeEverySecret(first.firm);
-    // A value of the older shared-key form counts as written elsewhere as well.
+    // Values of the older shared-key forms count as written elsewhere as well; the backup
+    // password's older coded text is not taken for a plain password.
     {
         db::Database database(nullptr, first.firm);
         database.open();
-        db::Query ins(&database, "INSERT INTO NASTAV (USERID, ITEMNAME, PARTNO, ITEMVALUE) VALUES (0, 'cfgFPOtoken', 0, :v)");
-        ins.setParam("v", QStringLiteral("\"~P1~AAECAwQFBgcICQoLDA0=\""));
-        db::Query(&database, "DELETE FROM NASTAV WHERE ITEMNAME = 'cfgFPOtoken'").execSql();
-        ins.execSql();
+        db::Query(&database, "DELETE FROM NASTAV WHERE ITEMNAME IN ('cfgFPOtoken', 'cfgUsrKodPSW')").execSql();
+        db::Query ins(&database, "INSERT INTO NASTAV (USERID, ITEMNAME, PARTNO, ITEMVALUE) VALUES (:u, :n, 0, :v)");
+        const std::tuple<int, const char*, const char*> older[] = {
+            {0, "cfgFPOtoken", "~P1~AAECAwQFBgcICQoLDA0="},
+            {kUser, "cfgUsrKodPSW", "AAECAwQFBgcICQoLDA0ODxAR.xyz"},
+        };
+        for (const auto& [user, name, value] : older) {
+            ins.setParam("u", user);
+            ins.setParam("n", QString::fromLatin1(name));
+            ins.setParam("v", u'"' + QString::fromLatin1(value) + u'"');
+            ins.execSql();
+        }
     }
 
     // The firm's folder restored on another installation, which has a key of its own.
