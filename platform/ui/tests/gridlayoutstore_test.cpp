@@ -21,7 +21,7 @@ namespace {
 
 QString schemaFolder()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../../schema"));
+    return QStringLiteral(SCHEMA_DIR);
 }
 
 // One firm's folder with the two layout tables as the catalogue declares them.

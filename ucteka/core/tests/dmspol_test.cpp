@@ -17,7 +17,7 @@ using ui::MsgDlgType;
 
 namespace {
 
-QString schemaDir() { return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../../schema")); }
+QString schemaDir() { return QStringLiteral(SCHEMA_DIR); }
 QString u(const char* s) { return QString::fromUtf8(s); }
 
 class DMSpolTest : public ::testing::Test {

@@ -17,7 +17,7 @@
 
 namespace {
 
-QString schemaDir() { return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../../schema")); }
+QString schemaDir() { return QStringLiteral(SCHEMA_DIR); }
 
 class RightsTreeTest : public ::testing::Test {
 protected:
