@@ -2,6 +2,7 @@
 
 #include "codec.h"
 #include "dberror.h"
+#include "filemodes.h"
 #include "dbtfile.h"
 #include "lockfile.h"
 #include "memindex.h"
@@ -525,7 +526,7 @@ void DbfFile::create(const QString& path, const std::vector<FieldDef>& fields, C
     h[OffLanguageDriver] = char(Codec::languageDriver(codePage));
     head.append('\x1A');
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, FileModes::filePermissions()))
         throwDbError(ErrorCode::Io, QStringLiteral("Tabuľku nemožno vytvoriť: %1").arg(file.errorString()), path);
     if (file.write(head) != head.size())
         throwDbError(ErrorCode::Io, QStringLiteral("Tabuľku nemožno zapísať."), path);

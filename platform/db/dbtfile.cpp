@@ -1,6 +1,7 @@
 #include "dbtfile.h"
 
 #include "dberror.h"
+#include "filemodes.h"
 
 #include <QFile>
 #include <cerrno>
@@ -59,7 +60,7 @@ DbtFile::~DbtFile()
 void DbtFile::create(const QString& path, const QString& tableName)
 {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, FileModes::filePermissions()))
         throwDbError(ErrorCode::Io, QStringLiteral("Súbor poznámok nemožno vytvoriť: %1").arg(f.errorString()), path);
     QByteArray head(DefaultBlockSize, '\0');
     auto* h = reinterpret_cast<unsigned char*>(head.data());

@@ -1,6 +1,7 @@
 #include "lockfile.h"
 
 #include "dberror.h"
+#include "filemodes.h"
 #include "pathresolver.h"
 
 #include <QFile>
@@ -41,7 +42,7 @@ QString systemText(int err)
 
 }  // namespace
 
-std::shared_ptr<LockFile> LockFile::acquire(const QString& path, bool create)
+std::shared_ptr<LockFile> LockFile::acquire(const QString& path, bool create, bool followLinks)
 {
     const QString resolved = PathResolver::resolve(QString(), path);
     const QByteArray native = QFile::encodeName(resolved);
@@ -51,7 +52,7 @@ std::shared_ptr<LockFile> LockFile::acquire(const QString& path, bool create)
     auto& reg = registry();
 
     struct stat st {};
-    if (::stat(native.constData(), &st) == 0) {
+    if ((followLinks ? ::stat(native.constData(), &st) : ::lstat(native.constData(), &st)) == 0) {
         const auto it = reg.find({st.st_dev, st.st_ino});
         if (it != reg.end())
             if (auto existing = it->second.ref.lock())
@@ -59,9 +60,10 @@ std::shared_ptr<LockFile> LockFile::acquire(const QString& path, bool create)
     }
 
     bool readOnly = false;
-    int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
+    const int noFollow = followLinks ? 0 : O_NOFOLLOW;
+    int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC | noFollow | (create ? O_CREAT : 0), FileModes::File);
     if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | noFollow);
         readOnly = true;
     }
     if (fd < 0) {

@@ -41,8 +41,9 @@ public:
     // The process's LockFile of the file at the path (matched by device and inode, so
     // every spelling and link of one file gives the same object). Opens read/write,
     // read-only when writing is not permitted; creates a missing file when asked.
-    // Throws DbError (TableNotFound for a missing file, Io otherwise).
-    static std::shared_ptr<LockFile> acquire(const QString& path, bool create = false);
+    // Throws DbError (TableNotFound for a missing file, Io otherwise). Without followLinks a
+    // symbolic link in the file's place is refused (Io), not followed.
+    static std::shared_ptr<LockFile> acquire(const QString& path, bool create = false, bool followLinks = true);
 
     ~LockFile();
     LockFile(const LockFile&) = delete;

@@ -36,7 +36,7 @@ void LockTable::open()
     if (file_)
         return;
     const QString p = PathResolver::resolve(folder_, fileName_);
-    auto file = LockFile::acquire(p, true);
+    auto file = LockFile::acquire(p, true, followLinks_);
     if (!file->tryOpenShared(this))
         throw DbError(ErrorCode::TableBusy, lockedMessage(), p);
     path_ = file->path();

@@ -30,6 +30,10 @@ public:
     void close();
     bool isOpen() const { return file_ != nullptr; }
 
+    // A closed object that must not follow a symbolic link planted in the file's place
+    // (a file in a folder others can write): open() then refuses it.
+    void setFollowLinks(bool on) { followLinks_ = on; }
+
     // Points a closed object at another folder (a firm switch reuses the object).
     void setFolder(const QString& folder);
     const QString& folder() const { return folder_; }
@@ -58,6 +62,7 @@ private:
     std::shared_ptr<LockFile> file_;
     int reads_ = 0;
     int writes_ = 0;
+    bool followLinks_ = true;
 };
 
 }  // namespace db

@@ -2,6 +2,7 @@
 
 #include "database.h"
 #include "dberror.h"
+#include "filemodes.h"
 #include "lockfile.h"
 #include "pathresolver.h"
 #include "tablefiles.h"
@@ -38,7 +39,7 @@ bool Session::setPrivateDir(const QString& folder)
         return true;
     if (privateDirInUse(folder))
         return false;
-    QDir().mkpath(folder);
+    FileModes::makePath(folder);
     auto lock = LockFile::acquire(PathResolver::resolve(folder, QString::fromLatin1(privateLockName)), true);
     if (!lock->tryOpenShared(this))
         return false;

@@ -1,6 +1,7 @@
 #include "tablefiles.h"
 
 #include "dberror.h"
+#include "filemodes.h"
 #include "lockfile.h"
 #include "pathresolver.h"
 
@@ -104,9 +105,12 @@ bool copyFile(const QString& from, const QString& to)
     } catch (const DbError&) {
         return false;
     }
+    const bool fresh = !QFileInfo::exists(to);
     QSaveFile out(to);
     if (!out.open(QIODevice::WriteOnly))
         return false;
+    if (fresh)
+        out.setPermissions(FileModes::filePermissions());   // a replaced file keeps its own
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     for (qint64 offset = 0;;) {
         const ssize_t n = ::pread(src->fd(), buffer.data(), size_t(buffer.size()), offset);
@@ -286,7 +290,7 @@ QString TableFiles::tempTableName(const QString& folder, const QString& prefix)
         if (taken.contains((base + QStringLiteral(".tmp")).toLower()) || taken.contains((base + QStringLiteral(".dbf")).toLower()))
             continue;
         const QByteArray native = QFile::encodeName(QDir(dir).filePath(base + QStringLiteral(".tmp")));
-        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, FileModes::File);
         if (fd >= 0) {
             ::close(fd);
             return base + QStringLiteral(".dbf");

@@ -1,6 +1,7 @@
 #include "templatebuilder.h"
 
 #include "dberror.h"
+#include "filemodes.h"
 #include "dbffile.h"
 #include "schemacatalog.h"
 
@@ -39,11 +40,11 @@ static Value seedValue(const FieldDef& f, const QString& text)
 
 void TemplateBuilder::writeTable(const TableDef& def, const QString& folder)
 {
-    QDir().mkpath(folder);
+    FileModes::makePath(folder);
     const QString path = QDir(folder).filePath(def.name);
     if (def.lockFile) {
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, FileModes::filePermissions()))
             throwDbError(ErrorCode::Io, QStringLiteral("Súbor nemožno vytvoriť: %1").arg(f.errorString()), path);
         return;
     }

@@ -1,6 +1,7 @@
 #include "transaction.h"
 
 #include "dberror.h"
+#include "filemodes.h"
 #include "dbffile.h"
 #include "lockfile.h"
 #include "pathresolver.h"
@@ -66,7 +67,7 @@ Transaction::FileUndo& Transaction::undoFor(DbfFile& file)
 void Transaction::journal(char kind, const FileUndo& u, quint32 number, std::string_view bytes)
 {
     if (journalFd_ < 0) {
-        QDir().mkpath(folder_);
+        FileModes::makePath(folder_);
         journalPath_ = folder_ + QStringLiteral("~txn_%1_%2.jnl").arg(QCoreApplication::applicationPid()).arg(quintptr(this), 0, 16);
         journalLock_ = LockFile::acquire(journalPath_, true);
         // Held while the transaction lives: recovery replays only journals nobody holds.

@@ -3,6 +3,8 @@
 #include "ucteka/core/folderutils.h"
 #include "ucteka/core/programpaths.h"
 
+#include "db/filemodes.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -204,7 +206,7 @@ void TDocStore::MoveDocStore(int fromFirm, int toFirm)
     CheckFileNamesReadable(source.path(), true);
     QDirIterator it(source.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
-    QDir().mkpath(target);
+    db::FileModes::makePath(target);
     while (it.hasNext()) {
         const QString path = it.next();
         const QFileInfo info = it.fileInfo();
@@ -212,11 +214,11 @@ void TDocStore::MoveDocStore(int fromFirm, int toFirm)
             continue;   // links could lead out of the firm's folder
         const QString dest = QDir(target).filePath(source.relativeFilePath(path));
         if (info.isDir()) {
-            QDir().mkpath(dest);
+            db::FileModes::makePath(dest);
         } else {
-            QDir().mkpath(QFileInfo(dest).path());
+            db::FileModes::makePath(QFileInfo(dest).path());
             QFile::remove(dest);
-            if (!QFile::copy(path, dest))
+            if (!db::FileModes::copyFile(path, dest))
                 throw std::runtime_error(QStringLiteral("Súbor %1 sa nedá skopírovať.").arg(path).toStdString());
         }
     }

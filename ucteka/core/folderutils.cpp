@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/dberror.h"
+#include "db/filemodes.h"
 #include "db/pathresolver.h"
 #include "db/session.h"
 #include "db/table.h"
@@ -67,7 +68,7 @@ QStandardPaths::StandardLocation locationOf(ShellFolder id)
 QString MakePrivateFolder(const ProgramPaths& paths, bool checkSession)
 {
     const QString base = paths.DataFolderPath(ProgramPaths::Tmp);
-    QDir().mkpath(base);
+    db::FileModes::makePath(base);
     QDir tmp(base);
     for (int i = 0; i <= 9999; ++i) {
         const QString name = QStringLiteral("PRIV") + QString::number(i).rightJustified(4, u'0');

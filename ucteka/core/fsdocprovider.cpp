@@ -1,5 +1,7 @@
 #include "ucteka/core/fsdocprovider.h"
 
+#include "db/filemodes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,7 +36,7 @@ bool TFSDocProvider::SaveFile(TDocMetadataStruct& md)
 {
     const QString source = md.fileName;
     QString target = StoredPath(md);
-    if (target.isEmpty() || !QDir().mkpath(QFileInfo(target).path()))
+    if (target.isEmpty() || !db::FileModes::makePath(QFileInfo(target).path()))
         return false;
     // A taken name gets a number before its extension: "a.pdf", "a1.pdf", "a2.pdf" ...
     const QFileInfo info(target);
@@ -42,7 +44,8 @@ bool TFSDocProvider::SaveFile(TDocMetadataStruct& md)
     const QString ext = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
     for (int n = 1; QFileInfo::exists(target); ++n)
         target = info.path() + QLatin1Char('/') + base + QString::number(n) + ext;
-    if (!QFile::copy(source, target))
+    // The attachment is the firm's now, whatever the modes of the user's own file.
+    if (!db::FileModes::copyFile(source, target))
         return false;
     md.fileName = QFileInfo(target).fileName();
     return true;

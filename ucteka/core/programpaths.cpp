@@ -1,5 +1,6 @@
 #include "ucteka/core/programpaths.h"
 
+#include "db/filemodes.h"
 #include "db/pathresolver.h"
 #include "db/session.h"
 #include "ui/iuserdialogs.h"
@@ -58,7 +59,7 @@ QString ProgramPaths::created(const QString& folder) const
 {
     if (QFileInfo(folder).isDir())
         return folder;
-    if (!QDir().mkpath(folder) && dialogs_)
+    if (!db::FileModes::makePath(folder) && dialogs_)
         dialogs_->MessageDlgEx(QStringLiteral("Nepodarilo sa vytvoriť adresár %1").arg(QDir::toNativeSeparators(folder)),
                                ui::MsgDlgType::Error, {ui::MsgDlgBtn::OK});
     return folder;

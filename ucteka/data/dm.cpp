@@ -15,6 +15,7 @@
 #include "common/editmask.h"
 #include "common/numberformat.h"
 #include "db/dberror.h"
+#include "db/filemodes.h"
 #include "db/session.h"
 #include "db/tablefiles.h"
 #include "db/tablemaintenance.h"
@@ -493,7 +494,7 @@ void TDM::openStandingTables()
     if (hooks.openLogbook)
         hooks.openLogbook();
     if (isCzech())
-        QDir().mkpath(paths_.DataFolderPath(core::ProgramPaths::CurrentFirmEet));
+        db::FileModes::makePath(paths_.DataFolderPath(core::ProgramPaths::CurrentFirmEet));
     if (!isCzech())
         eKasa.open();
     if (hooks.openFirmDevices)

@@ -15,15 +15,14 @@ namespace {
 
 const QString kMask = QStringLiteral("**********");
 
-// A stored password the older way (scrambled, or plain when the flag says so) becomes a
-// digest; the value stays the same password.
+// A stored password of an older form becomes a digest of the same password.
 bool upgradeStoredPassword(db::Field& f, bool plainText)
 {
     const QString stored = f.asString();
-    if (stored.isEmpty() || PasswordCodec::isDigest(stored))
+    const QString digest = PasswordCodec::upgraded(stored, plainText);
+    if (digest == stored)
         return false;
-    const QString plain = plainText ? stored.trimmed() : PasswordCodec::DeKodHeslo(stored);
-    f.setAsString(PasswordCodec::storePassword(plain));
+    f.setAsString(digest);
     return true;
 }
 

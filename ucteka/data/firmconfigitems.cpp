@@ -5,8 +5,17 @@
 namespace data {
 
 namespace {
+
 const QString kTable = QStringLiteral("NASTAV");
+
+// Written straight to the table, past the user's cache, so that neither depends on a later save.
+void storeAtOnce(SecretCfgItem& item, const QString& held)
+{
+    static_cast<core::TDbCfgStore*>(item.CfgStore())->SaveItem(item.Ident(), held);
+    item.loadStoredText(held);
 }
+
+}  // namespace
 
 QDate FirmCfgDefaults::firNastDate(const QString& field) const
 {
@@ -73,6 +82,8 @@ void FirmConfigItems::createItems(const FirmCfgDefaults& d)
     s = firmUserCfg_.get();
 #include "ucteka/data/usercfgitems.def"
 #include "ucteka/data/cfgitemmacrosend.h"
+    // The backup password was always kept coded; an older text of it is no password.
+    cfgKodZalohyVUR->refusePlain();
 }
 
 void FirmConfigItems::takeOlderFiscalSettings(const OlderFiscalSettings& older)
@@ -131,6 +142,7 @@ void FirmConfigItems::InitNastCfg(db::Database& database, qint32 userId, const F
     firmCfg_->LoadCfgFromDatabase();
     firmUserCfg_->LoadCfgFromDatabase();
 
+    protectPlainSecrets();
     takeOlderFiscalSettings(facts.fiscal);
     if (facts.zakEditPoh) {
         cfgEditPoh->setValue(0);
@@ -138,6 +150,41 @@ void FirmConfigItems::InitNastCfg(db::Database& database, qint32 userId, const F
         cfgEditPohUct->setValue(-1);
     }
     rightsInForce_ = cfgPravo->Value() && facts.developerMode;
+}
+
+std::vector<SecretCfgItem*> FirmConfigItems::secretItems() const
+{
+    std::vector<SecretCfgItem*> out;
+    for (const ItemInfo& info : items())
+        if (info.kind == Kind::Secret)
+            if (common::TCfgItem* item = info.item(*this))
+                out.push_back(static_cast<SecretCfgItem*>(item));
+    return out;
+}
+
+void FirmConfigItems::protectPlainSecrets()
+{
+    for (SecretCfgItem* item : secretItems()) {
+        if (!item->heldPlain())
+            continue;
+        try {
+            storeAtOnce(*item, SecretCfgItem::protect(item->Ident(), item->text()));
+        } catch (const common::ECfgError&) {
+            return;   // no key here: the value stays readable and the next write reports why
+        }
+    }
+}
+
+int FirmConfigItems::forgetUnreadableSecrets()
+{
+    int count = 0;
+    for (SecretCfgItem* item : secretItems()) {
+        if (item->unreadable()) {
+            storeAtOnce(*item, QString());
+            ++count;
+        }
+    }
+    return count;
 }
 
 }  // namespace data

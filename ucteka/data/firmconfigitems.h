@@ -84,12 +84,18 @@ public:
     FirmConfigItems& operator=(const FirmConfigItems&) = delete;
 
     // Frees every item, recreates all with the given defaults over the firm's NASTAV and
-    // loads the stored values: the firm's (user 0) first, then the user's. Unsaved user
+    // loads the stored values: the firm's (user 0) first, then the user's; secrets found in
+    // the clear are encrypted in the table. Unsaved user
     // changes of the previous opening are dropped. Then the user's fiscal-device items
     // still unset take the older settings (into the user's cache), a warehouse ban on
     // editing stock movements overrides the firm's editing items, and the rights flag is set.
     void InitNastCfg(db::Database& database, qint32 userId, const FirmCfgDefaults& defaults,
                      const FirmOpeningFacts& facts = {});
+
+    // Empties the secret items of the firm and the user that this installation cannot read
+    // (encrypted by another installation or an older version), at once in the table, so
+    // that the settings say only once that they must be entered again. The number emptied.
+    int forgetUnreadableSecrets();
 
     // The rights module is in force: cfgPravo on and developer mode, as of the last
     // InitNastCfg; the rights button of the main window changes it with cfgPravo.
@@ -117,6 +123,9 @@ private:
     void createItems(const FirmCfgDefaults& d);
     void forgetItems();
     void takeOlderFiscalSettings(const OlderFiscalSettings& older);
+    std::vector<SecretCfgItem*> secretItems() const;
+    // Secrets still stored in the clear are encrypted at the opening.
+    void protectPlainSecrets();
 
     std::unique_ptr<core::TDbCfgStore> firmCfg_;
     std::unique_ptr<core::TDbCfgStore> firmUserCfg_;

@@ -1,5 +1,6 @@
 #include "firmdatacopy.h"
 
+#include "db/filemodes.h"
 #include "db/schemacatalog.h"
 #include "db/tabledef.h"
 #include "db/tablefiles.h"
@@ -50,7 +51,7 @@ int FirmDataCopy::copy(const QString& fromFolder, const QString& toFolder) const
         if (!fi.fileName().contains(QLatin1Char('.'))) {
             // No table has a name without an extension; such a file is copied as it is.
             QFile::remove(to.filePath(fi.fileName()));
-            copied += QFile::copy(fi.filePath(), to.filePath(fi.fileName())) ? 1 : 0;
+            copied += db::FileModes::copyFile(fi.filePath(), to.filePath(fi.fileName())) ? 1 : 0;
             continue;
         }
         bases.insert(fi.fileName().section(QLatin1Char('.'), 0, 0).toUpper());

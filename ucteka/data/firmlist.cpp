@@ -9,6 +9,7 @@
 #include "ucteka/core/tableroutines.h"
 
 #include "db/dberror.h"
+#include "db/filemodes.h"
 #include "db/tablefiles.h"
 
 #include <QDir>
@@ -249,7 +250,7 @@ void FirmList::finishNewFirm(int newFirm, const FirmEditFields& fields)
         hooks_.setAccountingMode(fields.Ucto_Typ);
 
     const QString folder = paths_.DataFolderPath(newFirm);
-    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+    if (!QFileInfo(folder).isDir() && !db::FileModes::makePath(folder)) {
         // Nothing can be written for the firm; saying so beats failing on its first table.
         dialogs_.MsgError(QStringLiteral("Adresár %1 sa nepodarilo vytvoriť.").arg(QDir::toNativeSeparators(folder)));
         return;

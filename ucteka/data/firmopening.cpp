@@ -3,6 +3,7 @@
 #include "ucteka/data/dm.h"
 #include "ucteka/data/firmdatacopy.h"
 #include "ucteka/data/firmlist.h"
+#include "ucteka/data/firmpasswordupgrade.h"
 #include "ucteka/data/passwordcodec.h"
 
 #include "ucteka/core/autobackup.h"
@@ -11,6 +12,7 @@
 #include "ucteka/core/programpaths.h"
 
 #include "db/dberror.h"
+#include "db/filemodes.h"
 #include "db/session.h"
 #include "db/tablefiles.h"
 #include "ui/iuserdialogs.h"
@@ -92,7 +94,7 @@ bool FirmOpening::VyberFir(bool PriStarte)
 
         // A firm without a folder gets one from the templates, with double-entry books.
         const QString folder = paths.DataFolderPath(firm);
-        if (!QFileInfo(folder).isDir() && QDir().mkpath(folder)) {
+        if (!QFileInfo(folder).isDir() && db::FileModes::makePath(folder)) {
             dm_.setAccountingMode(false, true);
             FirmDataCopy(dm_.session().catalog(), FirmDataCopy::Mode::DoubleEntry)
                 .copy(paths.DataFolderPath(core::ProgramPaths::Data00), folder);
@@ -181,15 +183,26 @@ QString FirmOpening::VratHlHesloFirmy(int Cislo, bool* plainText) const
 
 bool FirmOpening::isAdministratorPassword(int Cislo, const QString& typed) const
 {
-    bool plain = false;
-    const QString stored = VratHlHesloFirmy(Cislo, &plain);
-    if (PasswordCodec::matchesMainPassword(stored, typed, plain))
+    if (PasswordCodec::matchesMainPassword(VratHlHesloFirmy(Cislo), typed))
         return true;
     return core::IsServiceAccessCode(typed, developerMode, serviceAccessCode);
 }
 
+bool FirmOpening::upgradePasswords(int firm)
+{
+    try {
+        FirmPasswordUpgrade::run(dm_.paths().DataFolderPath(firm));
+        return true;
+    } catch (const db::DbError& e) {
+        dialogs_.MsgError(QStringLiteral("Heslá firmy sa nepodarilo previesť do novej podoby.\n%1").arg(e.message()));
+        return false;
+    }
+}
+
 bool FirmOpening::loginAndLock(int firm, bool& lockedOut)
 {
+    if (!upgradePasswords(firm))
+        return false;
     bool plain = false;
     const QString stored = VratHlHesloFirmy(firm, &plain);
     if (!PasswordCodec::hasPassword(stored, plain)) {
@@ -204,17 +217,19 @@ bool FirmOpening::loginAndLock(int firm, bool& lockedOut)
     QString typed;
     if (!dialogs_.inputPassword(QStringLiteral("Heslo"), QStringLiteral("Zadajte heslo:"), typed, 12))
         return false;
+    // Each check derives a digest on purpose slowly; none is made twice.
     bool accepted = false;
-    if (PasswordCodec::matches(stored, typed, plain)) {
+    if (PasswordCodec::matches(stored, typed)) {
         dm_.Aktual_Id_Uziv = 1;
         accepted = true;
     } else if (JeTakeHeslo(firm, typed)) {
         // A user's password that also passes the main password's ten-character rule logs
         // in the administrator.
-        if (PasswordCodec::matchesMainPassword(stored, typed, plain))
+        if (PasswordCodec::matchesByTenRule(stored, typed))
             dm_.Aktual_Id_Uziv = 1;
         accepted = true;
-    } else if (isAdministratorPassword(firm, typed)) {
+    } else if (PasswordCodec::matchesByTenRule(stored, typed)
+               || core::IsServiceAccessCode(typed, developerMode, serviceAccessCode)) {
         dm_.Aktual_Id_Uziv = 1;
         accepted = true;
     }
@@ -251,6 +266,8 @@ bool FirmOpening::JeTakeHeslo(int Cislo, const QString& typed)
 
 bool FirmOpening::checkFirmPassword(int Cislo)
 {
+    if (!upgradePasswords(Cislo))
+        return false;
     bool plain = false;
     const QString stored = VratHlHesloFirmy(Cislo, &plain);
     if (!PasswordCodec::hasPassword(stored, plain))

@@ -87,6 +87,9 @@ private:
     bool showListIfNeeded(bool PriStarte, bool firstPass, bool& abort);
     bool openChosenFirm();
     bool loginAndLock(int firm, bool& lockedOut);
+    // Older password forms of the firm become digests before a password is checked; false
+    // (reported) when they could not be converted.
+    bool upgradePasswords(int firm);
     void backToOldFirm();
     QDate today() const;
 

@@ -1,50 +1,49 @@
 #include "ucteka/data/secretcfgitem.h"
 
-#include <QCryptographicHash>
-#include <QRandomGenerator>
+#include "ucteka/core/installationkey.h"
+#include "ucteka/core/secretbox.h"
+
+#include <optional>
 
 namespace data {
 
 namespace {
 
-const QLatin1String kPrefix("~P1~");
-constexpr int kNonceSize = 8;
+const QLatin1String kPrefix("~P2~");
+// The form of older versions, under a key that every copy of the program shared; it is
+// never read, so a secret kept in it must be entered again.
+const QLatin1String kOldPrefix("~P1~");
 
-// Key stream: SHA-256 over program key, item key, nonce and block counter.
-QByteArray keyStream(const QString& ident, const QByteArray& nonce, int size)
+QByteArray associated(const QString& ident)
 {
-    static const QByteArray programKey = QByteArrayLiteral("ucteka-nastav-7f3c91e2a4d85b06");
-    const QByteArray id = ident.toLower().toUtf8();
-    QByteArray out;
-    for (quint32 block = 0; out.size() < size; ++block) {
-        QCryptographicHash h(QCryptographicHash::Sha256);
-        h.addData(programKey);
-        h.addData(id);
-        h.addData(nonce);
-        const char counter[4] = {char(block >> 24), char(block >> 16), char(block >> 8), char(block)};
-        h.addData(QByteArrayView(counter, 4));
-        out += h.result();
+    return ident.toLower().toUtf8();
+}
+
+bool keyAvailable()
+{
+    try {
+        core::InstallationKey::current();
+        return true;
+    } catch (const common::ECfgError&) {
+        return false;
     }
-    out.truncate(size);
-    return out;
 }
 
-QByteArray xorWith(QByteArray bytes, const QByteArray& stream)
+std::optional<QString> opened(const QString& ident, const QString& stored)
 {
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        bytes[i] = char(bytes[i] ^ stream[i]);
-    return bytes;
-}
-
-// A check over the plain bytes tells a protected form from a plain text that merely
-// starts like one, and a damaged value from a good one.
-QByteArray checkOf(const QString& ident, const QByteArray& nonce, const QByteArray& plain)
-{
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    h.addData(ident.toLower().toUtf8());
-    h.addData(nonce);
-    h.addData(plain);
-    return h.result().left(4);
+    if (!stored.startsWith(kPrefix))
+        return std::nullopt;
+    QByteArray key;
+    try {
+        key = core::InstallationKey::current();
+    } catch (const common::ECfgError&) {
+        return std::nullopt;   // no key, nothing readable; the next write reports it
+    }
+    const auto plain = core::SecretBox::open(
+        key, associated(ident), QByteArray::fromBase64(stored.mid(kPrefix.size()).toLatin1()));
+    if (!plain)
+        return std::nullopt;
+    return QString::fromUtf8(*plain);
 }
 
 }  // namespace
@@ -60,15 +59,33 @@ SecretCfgItem::SecretCfgItem(common::TCfgStore& store, const QString& ident, con
 
 QString SecretCfgItem::Value() const
 {
-    return unprotect(Ident(), text());
+    const QString held = text();
+    if (!plainAccepted_ && !isProtected(held))
+        return {};
+    return unprotect(Ident(), held);
 }
 
 void SecretCfgItem::setValue(const QString& v)
 {
     const QString plain = maxLength_ > 0 ? v.left(maxLength_) : v;
-    if (plain == Value() && isProtected(text()))
+    const QString held = text();
+    if (plain.isEmpty() ? held.isEmpty() : readable(Ident(), held) && plain == Value())
         return;   // a fresh nonce would write an unchanged value again
     setText(plain.isEmpty() ? QString() : protect(Ident(), plain));
+}
+
+bool SecretCfgItem::unreadable() const
+{
+    // Without a key nothing reads, yet nothing is known to be lost either.
+    const QString held = text();
+    const bool protectedForm = isProtected(held) || (!plainAccepted_ && !held.isEmpty());
+    return protectedForm && !readable(Ident(), held) && keyAvailable();
+}
+
+bool SecretCfgItem::heldPlain() const
+{
+    const QString held = text();
+    return plainAccepted_ && !held.isEmpty() && !isProtected(held);
 }
 
 bool SecretCfgItem::CheckValue(QString&)
@@ -78,32 +95,25 @@ bool SecretCfgItem::CheckValue(QString&)
 
 bool SecretCfgItem::isProtected(const QString& stored)
 {
-    return stored.startsWith(kPrefix);
+    return stored.startsWith(kPrefix) || stored.startsWith(kOldPrefix);
+}
+
+bool SecretCfgItem::readable(const QString& ident, const QString& stored)
+{
+    return opened(ident, stored).has_value();
 }
 
 QString SecretCfgItem::protect(const QString& ident, const QString& plain)
 {
-    QByteArray nonce(kNonceSize, Qt::Uninitialized);
-    for (char& c : nonce)
-        c = char(QRandomGenerator::system()->bounded(256));
-    const QByteArray bytes = plain.toUtf8();
-    const QByteArray body = nonce + checkOf(ident, nonce, bytes) + xorWith(bytes, keyStream(ident, nonce, int(bytes.size())));
-    return kPrefix + QString::fromLatin1(body.toBase64());
+    const QByteArray sealed = core::SecretBox::seal(core::InstallationKey::current(), associated(ident), plain.toUtf8());
+    return kPrefix + QString::fromLatin1(sealed.toBase64());
 }
 
 QString SecretCfgItem::unprotect(const QString& ident, const QString& stored)
 {
     if (!isProtected(stored))
         return stored;
-    const QByteArray body = QByteArray::fromBase64(stored.mid(kPrefix.size()).toLatin1());
-    if (body.size() < kNonceSize + 4)
-        return stored;
-    const QByteArray nonce = body.left(kNonceSize);
-    const QByteArray cipher = body.mid(kNonceSize + 4);
-    const QByteArray plain = xorWith(cipher, keyStream(ident, nonce, int(cipher.size())));
-    if (checkOf(ident, nonce, plain) != body.mid(kNonceSize, 4))
-        return stored;
-    return QString::fromUtf8(plain);
+    return opened(ident, stored).value_or(QString());
 }
 
 }  // namespace data

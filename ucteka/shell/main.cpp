@@ -19,9 +19,10 @@
 
 #include "ucteka/core/firststartlock.h"
 #include "ucteka/core/programpaths.h"
+#include "ucteka/core/runningmarker.h"
 
 #include "db/dberror.h"
-#include "db/locktable.h"
+#include "db/filemodes.h"
 #include "db/schemacatalog.h"
 #include "db/templatebuilder.h"
 #include "ui/exceptionreporter.h"
@@ -52,16 +53,6 @@ bool ensureFileHandles(rlim_t minimum)
     return setrlimit(RLIMIT_NOFILE, &r) == 0 && r.rlim_cur >= minimum;
 }
 
-// The marker other processes test to learn whether this program file is running: a lock
-// file named after the program path, held for the whole run; failures are ignored.
-QString runningMarkerName(const QString& programPath)
-{
-    QString name = QStringLiteral("RUNNING_FILE_") + QString(programPath).replace(u'/', u'-');
-    if (name.size() > 200)
-        name = name.right(200);
-    return name;
-}
-
 QString programFolder()
 {
     const QString env = qEnvironmentVariable("UCTEKA_PROGRAM_DIR");
@@ -72,6 +63,9 @@ QString programFolder()
 
 int main(int argc, char** argv)
 {
+    // Before anything is created: the program's files are the group's, closed to others.
+    db::FileModes::restrictProcessUmask();
+
     // The list of options needs no window (nor a display).
     QStringList raw;
     for (int i = 1; i < argc; ++i)
@@ -89,7 +83,7 @@ int main(int argc, char** argv)
     // The demo set-up of the README: the templates and one demo firm, then end.
     if (args.value(0) == u"--create-demo") {
         const QString folder = QDir(args.value(1)).absolutePath();
-        QDir().mkpath(folder);
+        db::FileModes::makePath(folder);
         auto catalog = shell::ProgramModules::loadCatalog(QStringLiteral(SCHEMA_DIR));
         db::TemplateBuilder(*catalog).build(folder);
         shell::ShellUserDialogs dialogs;
@@ -129,13 +123,10 @@ int main(int argc, char** argv)
     if (!core::CheckFirstStartLock(core::ProgramPaths::process(), dialogs))
         return 0;
 
-    db::LockTable marker(QDir::tempPath(), runningMarkerName(QCoreApplication::applicationFilePath()));
-    try {
-        marker.open();
-        marker.tryLock(db::LockKind::Read);
-    } catch (...) {
-        // Another process cannot learn that this one runs; nothing else depends on it.
-    }
+    // When it cannot be taken, other processes cannot learn that this one runs; nothing
+    // else depends on it.
+    core::RunningMarker marker;
+    marker.take(QCoreApplication::applicationFilePath());
 
     std::shared_ptr<const db::SchemaCatalog> catalog;
     try {

@@ -5,11 +5,14 @@
 
 #include "ucteka/core/dmspol.h"
 #include "ucteka/core/firststartlock.h"
+#include "ucteka/core/installationkey.h"
 #include "ucteka/core/programpaths.h"
 #include "ucteka/core/userrights.h"
 #include "ucteka/data/dm.h"
 #include "ucteka/data/firmlist.h"
 
+#include "common/cfgitem.h"
+#include "db/filemodes.h"
 #include "db/schemacatalog.h"
 #include "db/tablefiles.h"
 #include "ui/iuserdialogs.h"
@@ -28,7 +31,7 @@ void copyInstallTemplates(const QString& from, const QString& to)
     for (const QFileInfo& f : source.entryInfoList(QDir::Files)) {
         const QString target = QDir(to).filePath(f.fileName());
         if (!QFileInfo::exists(target))
-            QFile::copy(f.absoluteFilePath(), target);
+            db::FileModes::copyFile(f.absoluteFilePath(), target);
     }
 }
 
@@ -124,7 +127,7 @@ void ProgramModules::prepareSharedFolder()
 {
     const QString spol = paths.DataFolderPath(core::ProgramPaths::DataSpol);
     const QString templates = paths.DataFolderPath(core::ProgramPaths::Data00Datas);
-    if (!QFileInfo::exists(spol) && QDir().mkpath(spol)) {
+    if (!QFileInfo::exists(spol) && db::FileModes::makePath(spol)) {
         const QString program = paths.DataFolderPath(core::ProgramPaths::Program);
         if (QFileInfo::exists(QDir(program).filePath(QStringLiteral("DATA01")))) {
             // The old layout: other workstations wait at the first-start lock meanwhile.
@@ -141,6 +144,12 @@ void ProgramModules::prepareSharedFolder()
         }
     }
     firms->setSharedFolder(spol);
+    // The installation's key is made with its shared folder; one that cannot be made now is
+    // reported when a secret is first stored.
+    try {
+        core::InstallationKey::load(spol);
+    } catch (const common::ECfgError&) {
+    }
 
     try {
         dm->FieldExistPridaj(spol, templates, QStringLiteral("Firmy.dbf"), QStringLiteral("Ucto_Typ"), 0, true);

@@ -3,6 +3,7 @@
 #include "db/schemacatalog.h"
 #include "db/templatebuilder.h"
 #include "tests/support/tempfolder.h"
+#include "ucteka/core/programpaths.h"
 #include "ucteka/data/firmconfigitems.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +18,12 @@ namespace {
 
 constexpr qint32 kUser = 5;
 
-// A firm folder with an empty settings table as the templates make it.
+// A firm folder with an empty settings table as the templates make it; the folder is
+// also the installation whose key protects the secrets.
 struct Firm {
     Firm()
     {
+        core::ProgramPaths::process().setProgramFolder(dir.path());
         const db::SchemaCatalog catalog = db::SchemaCatalog::loadFolder(SCHEMA_DIR);
         const db::TableDef* nastav = catalog.find("NASTAV");
         if (!nastav)
@@ -29,6 +32,7 @@ struct Firm {
         database.setFolder(dir.path());
         database.open();
     }
+    ~Firm() { core::ProgramPaths::process().setProgramFolder(QString()); }
     // "user|key|value" of every row, values of several parts joined in order.
     QStringList rows()
     {
@@ -274,14 +278,20 @@ TEST(FirmConfigItemsTest, PasswordsNeverReachTheTableInTheClear)
     for (const QString& r : rows)
         EXPECT_FALSE(r.contains("tajn") || r.contains("heslo")) << qPrintable(r);
 
-    // Values written before protection: still read, protected at the next write.
+    // Values written before protection are encrypted at the opening and read as before.
     db::Query(&f.database, "DELETE FROM NASTAV").execSql();
-    db::Query ins(&f.database, "INSERT INTO NASTAV (USERID, ITEMNAME, PARTNO, ITEMVALUE) VALUES (0, 'ProxyHeslo', 0, :v)");
-    ins.setParam("v", QStringLiteral("\"old plain\""));
-    ins.execSql();
+    db::Query ins(&f.database, "INSERT INTO NASTAV (USERID, ITEMNAME, PARTNO, ITEMVALUE) VALUES (:u, :n, 0, :v)");
+    for (const auto& [user, name] : {std::pair{0, "ProxyHeslo"}, std::pair{int(kUser), "SmtpPassword"}}) {
+        ins.setParam("u", user);
+        ins.setParam("n", QString::fromLatin1(name));
+        ins.setParam("v", QStringLiteral("\"old plain\""));
+        ins.execSql();
+    }
     FirmConfigItems cfg;
     cfg.InitNastCfg(f.database, kUser, FirmCfgDefaults{});
+    EXPECT_FALSE(f.rows().join(' ').contains("old plain"));
     EXPECT_EQ(cfg.cfgProxyHeslo->Value(), "old plain");
+    EXPECT_EQ(cfg.cfgSmtpPassword->Value(), "old plain");
     cfg.cfgProxyHeslo->setValue("new one");
     EXPECT_FALSE(f.rows().join(' ').contains("new one"));
     EXPECT_TRUE(SecretCfgItem::isProtected(cfg.cfgProxyHeslo->text()));
@@ -290,12 +300,13 @@ TEST(FirmConfigItemsTest, PasswordsNeverReachTheTableInTheClear)
 
 TEST(FirmConfigItemsTest, ProtectedFormReadsOnlyUnderItsOwnKey)
 {
+    Firm installation;
     const QString p = SecretCfgItem::protect("SmtpPassword", "abc");
     EXPECT_NE(SecretCfgItem::protect("SmtpPassword", "abc"), p);   // salted
     EXPECT_EQ(SecretCfgItem::unprotect("smtppassword", p), "abc");  // keys compare without case
     EXPECT_NE(SecretCfgItem::unprotect("VimtaraHeslo", p), "abc");
     QString damaged = p;
-    damaged[damaged.size() - 3] = damaged[damaged.size() - 3] == u'A' ? u'B' : u'A';
+    damaged[10] = damaged[10] == u'A' ? u'B' : u'A';   // inside: the last characters may be padding
     EXPECT_NE(SecretCfgItem::unprotect("SmtpPassword", damaged), "abc");
 }
 

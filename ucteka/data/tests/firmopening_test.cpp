@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -34,6 +35,7 @@ using data::FirmEditFields;
 using data::FirmEditRules;
 using data::FirmList;
 using data::FirmOpening;
+using data::PasswordCodec;
 using data::TDM;
 using ui::ModalResult;
 using ui::MsgDlgType;
@@ -117,6 +119,7 @@ protected:
         db::TemplateBuilder(*catalog).build(program.path());
         paths.setProgramFolder(program.path());
         core::ProgramPaths::process().setProgramFolder(program.path());
+        data::PasswordCodec::setTestCost(true);   // a program's digests take about a second each
         const QString spol = paths.DataFolderPath(core::ProgramPaths::DataSpol);
         QDir().mkpath(spol);
         db::TableFiles::copyTable(QStringLiteral("Firmy"), paths.DataFolderPath(core::ProgramPaths::Data00Datas), spol,
@@ -178,6 +181,37 @@ protected:
         });
         EXPECT_TRUE(ok);
         return number;
+    }
+
+    // Firm 1's main password and users' rows in the stored forms given.
+    struct StoredUser {
+        int id;
+        QString heslo;
+        QString povolenia;
+    };
+    void storePasswords(const QString& mainStored, bool coded, const QList<StoredUser>& rows)
+    {
+        db::Database firm;
+        firm.setFolder(paths.DataFolderPath(1));
+        db::Table nast(&firm, u("FIRNAST.DBF"));
+        nast.open();
+        nast.first();
+        if (nast.isEmpty())
+            nast.append();
+        else
+            nast.edit();
+        nast["HLHESLO"].setAsString(mainStored);
+        nast["KH91"].setAsBoolean(coded);
+        nast.post();
+        db::Table users(&firm, u("NastUziv.DBF"));
+        users.open();
+        for (const StoredUser& r : rows) {
+            users.append();
+            users["ID_UZIV"].setAsInteger(r.id);
+            users["HESLO"].setAsString(r.heslo);
+            users["POVOLENIA"].setAsString(r.povolenia);
+            users.post();
+        }
     }
 
     QString firstRow(int firm, const QString& table, const QString& field)
@@ -404,19 +438,8 @@ TEST_F(FirmOpeningTest, PasswordsLogInTheAdministratorOrAUser)
         addFirm(*run, u("A"), u("EUR"), u("P"));
     }
     // The main password and one user's password, stored as the settings window stores them.
-    setFirstRow(1, u("FIRNAST.DBF"),
-                {{u("HLHESLO"), data::PasswordCodec::storePassword(u("0123456789"))}, {u("KH91"), true}});
-    {
-        db::Database firm;
-        firm.setFolder(paths.DataFolderPath(1));
-        db::Table users(&firm, u("NastUziv.DBF"));
-        users.open();
-        users.append();
-        users["ID_UZIV"].setAsInteger(2);
-        users["HESLO"].setAsString(data::PasswordCodec::storePassword(u("Jana")));
-        users["POVOLENIA"].setAsString(u("  4  52"));
-        users.post();
-    }
+    storePasswords(PasswordCodec::storePassword(u("0123456789")), true,
+                   {{2, PasswordCodec::storePassword(u("Jana")), u("  4  52")}});
     auto run = start(CountryVariant::Slovak);
     FirmOpening& o = *run->opening;
     EXPECT_TRUE(o.isAdministratorPassword(1, u("0123456789")));
@@ -440,6 +463,60 @@ TEST_F(FirmOpeningTest, PasswordsLogInTheAdministratorOrAUser)
     EXPECT_TRUE(o.MaPravoCitat2(agFV));
     EXPECT_FALSE(o.MaPravoZapisat2({agFV}));
     EXPECT_TRUE(o.MaPravoZapisat2({agFP}));
+}
+
+TEST_F(FirmOpeningTest, OlderPasswordFormsBecomeDigestsAtTheFirstOpeningAllAtOnce)
+{
+    {
+        auto run = start(CountryVariant::Slovak);
+        addFirm(*run, u("A"), u("EUR"), u("P"));
+    }
+    // As an older version left them: the main password in the clear, the users' and the
+    // per-user record's scrambled.
+    storePasswords(u("hlavne"), false,
+                   {{2, PasswordCodec::KodHeslo(u("Jana")), {}}, {3, PasswordCodec::KodHeslo(u("Peter")), {}}});
+    {
+        db::Database firm;
+        firm.setFolder(paths.DataFolderPath(1));
+        db::Table prpr(&firm, u("Firprpr.DBF"));
+        prpr.open();
+        prpr.first();
+        prpr.edit();
+        prpr["P_HESLO"].setAsString(PasswordCodec::KodHeslo(u("stare")));
+        prpr.post();
+    }
+    auto run = start(CountryVariant::Slovak);
+    run->chooseFirm = 1;
+    dialogs.expectPassword(u("Zadajte heslo:"), u("Peter"));
+    ASSERT_TRUE(run->opening->VyberFir(true));
+    EXPECT_EQ(run->dm->Aktual_Id_Uziv, 3);
+
+    // Every stored form is now a digest of the same password, the others' as well.
+    db::Database firm;
+    firm.setFolder(paths.DataFolderPath(1));
+    db::Table nast(&firm, u("FIRNAST.DBF"));
+    nast.setReadOnly(true);
+    nast.open();
+    nast.first();
+    EXPECT_TRUE(PasswordCodec::isDigest(nast["HLHESLO"].asString()));
+    EXPECT_TRUE(PasswordCodec::matches(nast["HLHESLO"].asString(), u("hlavne")));
+    EXPECT_TRUE(nast["KH91"].asBoolean());
+    db::Table users(&firm, u("NastUziv.DBF"));
+    users.setReadOnly(true);
+    users.open();
+    QMap<int, QString> stored;
+    for (users.first(); !users.eof(); users.next())
+        stored[int(users["ID_UZIV"].asInteger())] = users["HESLO"].asString();
+    for (int id : {2, 3})
+        EXPECT_TRUE(PasswordCodec::isDigest(stored.value(id))) << id;
+    EXPECT_TRUE(PasswordCodec::matches(stored.value(2), u("Jana")));
+    EXPECT_TRUE(PasswordCodec::matches(stored.value(3), u("Peter")));
+    db::Table prpr(&firm, u("Firprpr.DBF"));
+    prpr.setReadOnly(true);
+    prpr.open();
+    prpr.first();
+    EXPECT_TRUE(PasswordCodec::isDigest(prpr["P_HESLO"].asString()));
+    EXPECT_TRUE(PasswordCodec::matches(prpr["P_HESLO"].asString(), u("stare")));
 }
 
 TEST_F(FirmOpeningTest, AliasesWorkingDateAndFieldUpgrade)

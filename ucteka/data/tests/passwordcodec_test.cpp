@@ -1,7 +1,9 @@
 #include "ucteka/data/passwordcodec.h"
 #include "ucteka/data/dateformatsettings.h"
 
+#include <QCryptographicHash>
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 using data::DateFormatSettings;
 using data::PasswordCodec;
@@ -31,7 +33,44 @@ TEST(PasswordCodec, ScrambledValuesReadBackTrimmedAndCutToTen)
     EXPECT_EQ(PasswordCodec::DeKodHeslo(QString()), QString());
 }
 
-TEST(PasswordCodec, PasswordsAreStoredAsDigestsAndCheckedExactly)
+// The digests of these tests take the token cost; one test checks the program's own.
+class PasswordDigest : public ::testing::Test {
+protected:
+    void SetUp() override { PasswordCodec::setTestCost(true); }
+    void TearDown() override { PasswordCodec::setTestCost(false); }
+};
+
+// The salted SHA-256 digest that earlier versions stored: a marker, then base64 of a 3-byte
+// salt and the first 11 bytes of SHA-256 iterated 20,000 times.
+QString olderDigest(const QString& plain, const QByteArray& salt)
+{
+    QByteArray state = salt + plain.toUtf8();
+    for (int i = 0; i < 20000; ++i)
+        state = QCryptographicHash::hash(salt + state, QCryptographicHash::Sha256);
+    return QString(plain.size() == 10 ? u'%' : u'#')
+           + QString::fromLatin1((salt + state.left(11)).toBase64(QByteArray::OmitTrailingEquals));
+}
+
+TEST(PasswordCodec, DigestIsPbkdf2OfTheProgramsCostAndChecksExactly)
+{
+    PasswordCodec::setTestCost(false);   // as in a program, whatever ran before in this process
+    const QString stored = PasswordCodec::storePassword(u("Heslo1"));
+    ASSERT_EQ(stored.size(), 20);
+    ASSERT_TRUE(PasswordCodec::isDigest(stored));
+    // Recomputed apart from the codec: 32 bits of salt, then the first 80 bits of
+    // PBKDF2-HMAC-SHA256 at 600,000 rounds.
+    const QByteArray packed = QByteArray::fromBase64(stored.mid(1).toLatin1());
+    ASSERT_EQ(packed.size(), 14);
+    const QByteArray salt = packed.left(4);
+    unsigned char expected[10];
+    ASSERT_EQ(PKCS5_PBKDF2_HMAC("Heslo1", 6, reinterpret_cast<const unsigned char*>(salt.constData()), 4, 600000,
+                                EVP_sha256(), 10, expected),
+              1);
+    EXPECT_EQ(packed.mid(4), QByteArray(reinterpret_cast<const char*>(expected), 10));
+    EXPECT_TRUE(PasswordCodec::matches(stored, u("Heslo1")));
+}
+
+TEST_F(PasswordDigest, StoredAsSaltedDigestsAndCheckedExactly)
 {
     const QString stored = PasswordCodec::storePassword(u("Heslo1"));
     EXPECT_EQ(stored.size(), 20);
@@ -39,24 +78,58 @@ TEST(PasswordCodec, PasswordsAreStoredAsDigestsAndCheckedExactly)
     EXPECT_FALSE(stored.contains(u("Heslo1")));
     EXPECT_NE(stored, PasswordCodec::storePassword(u("Heslo1")));   // salted
     EXPECT_TRUE(PasswordCodec::matches(stored, u("Heslo1")));
-    EXPECT_FALSE(PasswordCodec::matches(stored, u("heslo1")));      // letter case counts
+    EXPECT_FALSE(PasswordCodec::matches(stored, u("heslo1")));
     EXPECT_FALSE(PasswordCodec::matches(stored, u("Heslo")));
     EXPECT_TRUE(PasswordCodec::storePassword(QString()).isEmpty());
     EXPECT_FALSE(PasswordCodec::hasPassword(QString()));
     EXPECT_TRUE(PasswordCodec::hasPassword(stored));
+
+    // A digest of the token cost is nothing to a program.
+    PasswordCodec::setTestCost(false);
+    EXPECT_TRUE(PasswordCodec::isDigest(stored));
+    EXPECT_FALSE(PasswordCodec::matches(stored, u("Heslo1")));
 }
 
-TEST(PasswordCodec, MainPasswordOfTenCharactersAcceptsLongerTypedText)
+TEST_F(PasswordDigest, OlderFormsCountAsPasswordsMatchNeverAndConvertToDigests)
+{
+    const struct {
+        QString stored;
+        bool plainText;
+        const char* password;
+    } cases[] = {
+        {PasswordCodec::KodHeslo(u("tajné")), false, "tajné"},
+        {u("staré"), true, "staré"},
+        {olderDigest(u("Heslo1"), QByteArray("\x01\x02\x03", 3)), false, "Heslo1"},
+        {olderDigest(u("0123456789"), QByteArray("abc", 3)), false, "0123456789"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        const QString password = u(c.password);
+        EXPECT_TRUE(PasswordCodec::hasPassword(c.stored, c.plainText));
+        EXPECT_FALSE(PasswordCodec::isDigest(c.stored));
+        EXPECT_FALSE(PasswordCodec::matches(c.stored, password));
+        const QString converted = PasswordCodec::upgraded(c.stored, c.plainText);
+        EXPECT_TRUE(PasswordCodec::isDigest(converted));
+        EXPECT_TRUE(PasswordCodec::matches(converted, password));
+        EXPECT_FALSE(PasswordCodec::matches(converted, password + u("x")));
+        EXPECT_EQ(PasswordCodec::upgraded(converted), converted);
+        // The main password's ten-character rule survives the conversion.
+        EXPECT_EQ(PasswordCodec::matchesMainPassword(converted, password + u("X")), password.size() == 10);
+    }
+    EXPECT_TRUE(PasswordCodec::upgraded(QString()).isEmpty());
+}
+
+TEST_F(PasswordDigest, MainPasswordOfTenCharactersAcceptsLongerTypedText)
 {
     const QString ten = u("0123456789");
-    for (const QString& stored : {PasswordCodec::storePassword(ten), PasswordCodec::KodHeslo(ten), ten}) {
-        const bool plain = stored == ten;
-        EXPECT_TRUE(PasswordCodec::matchesMainPassword(stored, ten, plain));
-        EXPECT_TRUE(PasswordCodec::matchesMainPassword(stored, ten + u("X"), plain));
-        EXPECT_TRUE(PasswordCodec::matchesMainPassword(stored, ten + u("XY"), plain));
-        EXPECT_FALSE(PasswordCodec::matchesMainPassword(stored, u("012345678"), plain));
-        EXPECT_FALSE(PasswordCodec::matches(stored, ten + u("X"), plain));
-    }
+    const QString stored = PasswordCodec::storePassword(ten);
+    EXPECT_TRUE(PasswordCodec::matchesMainPassword(stored, ten));
+    EXPECT_TRUE(PasswordCodec::matchesMainPassword(stored, ten + u("X")));
+    EXPECT_TRUE(PasswordCodec::matchesMainPassword(stored, ten + u("XY")));
+    EXPECT_TRUE(PasswordCodec::matchesByTenRule(stored, ten + u("X")));
+    EXPECT_FALSE(PasswordCodec::matchesByTenRule(stored, ten));
+    EXPECT_FALSE(PasswordCodec::matchesMainPassword(stored, u("012345678")));
+    EXPECT_FALSE(PasswordCodec::matches(stored, ten + u("X")));
     // A shorter main password gets no such allowance.
     const QString five = PasswordCodec::storePassword(u("abcde"));
     EXPECT_TRUE(PasswordCodec::matchesMainPassword(five, u("abcde")));

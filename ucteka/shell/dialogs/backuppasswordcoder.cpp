@@ -2,7 +2,6 @@
 
 #include "ucteka/data/secretcfgitem.h"
 
-#include "common/stringcfgitem.h"
 #include "ui/iuserdialogs.h"
 
 #include <QRandomGenerator>
@@ -13,12 +12,24 @@ namespace {
 
 // The key of the protected form is bound to the setting's name, as for every secret item.
 const QString kIdent = QStringLiteral("cfgUsrKodPSW");
-// The protected form's marker is the same for every value; it is left out of the stored
-// text to keep within the setting's 45 characters, and the filler follows this separator,
-// which the protected form never contains.
-const QString kMarker = QStringLiteral("~P1~");
+// The filler follows this separator, which the protected form never contains.
 constexpr QChar kSeparator = u'.';
 const QLatin1String kFiller("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/");
+
+// Padded with spaces, which the alphabet lacks, so that the protected form does not tell
+// the password's length.
+QString padded(const QString& password)
+{
+    return password.leftJustified(BackupPasswordCoder::MaxPasswordLength, u' ');
+}
+
+QString unpadded(const QString& text)
+{
+    QString out = text;
+    while (out.endsWith(u' '))
+        out.chop(1);
+    return out;
+}
 
 }  // namespace
 
@@ -33,8 +44,7 @@ QString BackupPasswordCoder::Zakoduj(const QString& password, int totalLength)
 {
     if (password.isEmpty())
         return QString();
-    const QString protectedForm = data::SecretCfgItem::protect(kIdent, password);
-    QString coded = protectedForm.mid(kMarker.size());
+    QString coded = data::SecretCfgItem::protect(kIdent, padded(password));
     if (coded.size() > totalLength)
         return QString();
     if (coded.size() < totalLength) {
@@ -48,16 +58,12 @@ QString BackupPasswordCoder::Zakoduj(const QString& password, int totalLength)
 
 QString BackupPasswordCoder::Dekoduj(const QString& coded, int totalLength)
 {
-    const QString body = coded.left(totalLength).section(kSeparator, 0, 0).trimmed();
-    if (body.isEmpty())
+    const QString stored = coded.left(totalLength).section(kSeparator, 0, 0).trimmed();
+    // A text that does not read back (damaged, never coded, or coded by another
+    // installation) gives no password rather than a wrong one.
+    if (!data::SecretCfgItem::isProtected(stored) || !data::SecretCfgItem::readable(kIdent, stored))
         return QString();
-    const QString stored = kMarker + body;
-    const QString plain = data::SecretCfgItem::unprotect(kIdent, stored);
-    // A text that does not read back (damaged, or never coded) gives no password rather
-    // than a wrong one.
-    if (plain == stored)
-        return QString();
-    return plain;
+    return unpadded(data::SecretCfgItem::unprotect(kIdent, stored));
 }
 
 QChar BackupPasswordCoder::Prekoduj_Znak(QChar znak, int posun, bool zakodovat)
@@ -114,14 +120,14 @@ QString BackupPasswordCoder::GetPassword(ui::IUserDialogs& dialogs)
     return first;
 }
 
-void BackupPasswordCoder::store(common::TStringCfgItem& item, const QString& password)
+void BackupPasswordCoder::store(data::SecretCfgItem& item, const QString& password)
 {
-    item.setValue(Zakoduj(password, StoredLength));
+    item.setValue(password.isEmpty() ? QString() : padded(password));
 }
 
-QString BackupPasswordCoder::read(const common::TStringCfgItem& item)
+QString BackupPasswordCoder::read(const data::SecretCfgItem& item)
 {
-    return Dekoduj(item.Value(), StoredLength);
+    return unpadded(item.Value());
 }
 
 }  // namespace shell

@@ -1,15 +1,14 @@
 #pragma once
 // The backup password: asking for a new one, and its stored form in the user setting
-// "cfgUsrKodPSW". The stored form is the data module's protected secret form (keyed stream
-// cipher with a random nonce, see data::SecretCfgItem) padded with random filler to the
-// item's length, so the table never shows the password, nor its length exactly, and the
-// same password gives a different text each time.
+// "cfgUsrKodPSW", a secret item (data::SecretCfgItem: encrypted under the installation's
+// key). The password is padded before it is encrypted, so the table never shows the
+// password nor its length, and the same password gives a different text each time.
 
 #include <QChar>
 #include <QString>
 
-namespace common {
-class TStringCfgItem;
+namespace data {
+class SecretCfgItem;
 }
 namespace ui {
 class IUserDialogs;
@@ -19,17 +18,17 @@ namespace shell {
 
 class BackupPasswordCoder {
 public:
-    // The length of the setting that keeps the backup password.
-    static constexpr int StoredLength = 45;
-    // What the password dialog lets a user type; a password of it of up to MaxPasswordLength
-    // always fits the stored length.
+    // What the password dialog lets a user type.
     static constexpr int MaxPasswordLength = 20;
+    // A coded text of this length holds any password the dialog allows.
+    static constexpr int CodedLength = 80;
     static const QString& alphabet();
 
-    // The coded text of at most totalLength characters; empty for an empty password and for
-    // one whose coded form would not fit (callers keep to the alphabet and 20 characters).
+    // The coded text of totalLength characters (the protected form and random filler); empty
+    // for an empty password and when the protected form would not fit (see CodedLength).
     static QString Zakoduj(const QString& password, int totalLength);
-    // The password of a coded text; empty for an empty or damaged text.
+    // The password of a coded text; empty for an empty or damaged text and for one coded
+    // by another installation.
     static QString Dekoduj(const QString& coded, int totalLength);
 
     // A plain shift substitution over the alphabet (characters outside it stay as they are);
@@ -44,8 +43,8 @@ public:
     static QString GetPassword(ui::IUserDialogs& dialogs);
 
     // The setting's value to and from the plain password.
-    static void store(common::TStringCfgItem& item, const QString& password);
-    static QString read(const common::TStringCfgItem& item);
+    static void store(data::SecretCfgItem& item, const QString& password);
+    static QString read(const data::SecretCfgItem& item);
 };
 
 }  // namespace shell

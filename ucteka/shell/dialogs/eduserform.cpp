@@ -116,6 +116,11 @@ void TEdUserForm::OkBtnClick()
             return;
         }
         db::Table& users = dm_.NastUziv;
+        if (!UserPasswords(dm_, dialogs_, nullptr)
+                 .passwordFree(passwordEdit_->text(), int(users[QStringLiteral("ID_UZIV")].asInteger()))) {
+            passwordEdit_->setFocus();
+            return;
+        }
         if (users.state() == db::DsState::Browse)
             users.edit();
         users[kHeslo].setAsString(UserPasswords::storedForm(passwordEdit_->text()));

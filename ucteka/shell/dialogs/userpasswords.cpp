@@ -1,9 +1,11 @@
 #include "userpasswords.h"
 
 #include "ucteka/core/lookups.h"
+#include "ucteka/core/programpaths.h"
 #include "ucteka/data/dm.h"
 #include "ucteka/data/firmopening.h"
 #include "ucteka/data/passwordcodec.h"
+#include "ucteka/data/passwordowners.h"
 
 #include "ui/iuserdialogs.h"
 
@@ -41,8 +43,7 @@ bool UserPasswords::hasMainPassword() const
 
 bool UserPasswords::isMainPassword(const QString& typed) const
 {
-    const QString stored = dm_.FirNast[kHlHeslo].asString();
-    return data::PasswordCodec::matches(stored, typed, mainPasswordPlain(dm_.FirNast, stored));
+    return data::PasswordCodec::matches(dm_.FirNast[kHlHeslo].asString(), typed);
 }
 
 bool UserPasswords::isServiceAccessCode(const QString& typed) const
@@ -76,7 +77,16 @@ bool UserPasswords::ask(const QString& caption, const QString& prompt, int maxLe
     return true;
 }
 
-bool UserPasswords::askNewPassword(QString& password, const QString& caption)
+bool UserPasswords::passwordFree(const QString& password, int userId)
+{
+    const QString folder = dm_.paths().DataFolderPath(dm_.AktFirma);
+    if (!data::PasswordOwners::takenByAnother(folder, dm_.FirNast[kHlHeslo].asString(), userId, password))
+        return true;
+    dialogs_.MsgError(QString::fromUtf8(data::PasswordOwners::TakenMessage));
+    return false;
+}
+
+bool UserPasswords::askNewPassword(QString& password, const QString& caption, int userId)
 {
     QString confirm;
     if (!ask(caption, kNew, data::PasswordCodec::KeptLength, password))
@@ -87,7 +97,7 @@ bool UserPasswords::askNewPassword(QString& password, const QString& caption)
         dialogs_.MsgError(QString::fromUtf8(WrongPassword));
         return false;
     }
-    return true;
+    return passwordFree(password, userId);
 }
 
 bool UserPasswords::changeMainPassword(AdminRowSave mode)
@@ -102,7 +112,7 @@ bool UserPasswords::changeMainPassword(AdminRowSave mode)
         }
     }
     QString password;
-    if (!askNewPassword(password, kMainCaption))
+    if (!askNewPassword(password, kMainCaption, 1))
         return false;
 
     db::Table& firNast = dm_.FirNast;
@@ -150,7 +160,7 @@ bool UserPasswords::changeUserPassword(int oldMaxLength)
         }
     }
     QString password;
-    if (!askNewPassword(password, caption))
+    if (!askNewPassword(password, caption, int(users[kIdUziv].asInteger())))
         return false;
     if (users.state() == db::DsState::Browse)
         users.edit();

@@ -48,10 +48,14 @@ public:
     static bool rowPasswordMatches(const QString& stored, const QString& typed);
     // The stored form of a new user password.
     static QString storedForm(const QString& plain);
+    // False (reported) when the password is another user's than userId's: the login finds
+    // the user by the password.
+    bool passwordFree(const QString& password, int userId);
 
 private:
-    // "Zadajte nové heslo:" and "Potvrďte heslo:"; false on Storno or unequal texts (reported).
-    bool askNewPassword(QString& password, const QString& caption);
+    // "Zadajte nové heslo:" and "Potvrďte heslo:"; false on Storno, unequal texts or a
+    // password of another user than userId (reported).
+    bool askNewPassword(QString& password, const QString& caption, int userId);
     bool ask(const QString& caption, const QString& prompt, int maxLength, QString& typed);
 
     data::TDM& dm_;

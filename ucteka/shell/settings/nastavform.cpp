@@ -291,6 +291,9 @@ void TNastavForm::FormShow()
     ctx_.loading = true;
     data::TDM& dm = *ctx_.dm;
     fillEmptyFirmDates();
+    // Emptied as they are reported, so the window says it once.
+    if (dm.cfg.forgetUnreadableSecrets() > 0)
+        ctx_.dialogs->MsgInfo(QString::fromUtf8(SecretsLostText));
     for (db::Table* t : {&dm.FirNast, &dm.NastPrg})
         if (t->active() && !data::SaveOrCancel::isEditing(*t))
             t->refresh();

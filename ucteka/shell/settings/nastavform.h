@@ -29,6 +29,9 @@ public:
     static constexpr const char* Caption = "Nastavenie";
     static constexpr const char* WrongPassword = "Nesprávne heslo!";
     static constexpr const char* MainPasswordCaption = "Hlavné heslo";
+    static constexpr const char* SecretsLostText =
+        "Heslá uložené v nastaveniach (pošta, proxy, zálohy, online služby) zašifrovala iná inštalácia programu "
+        "a táto ich nevie prečítať. Zadajte ich znova.";
 
     // Uses the process-wide shell context; a firm must be open.
     explicit TNastavForm(QWidget* parent = nullptr);

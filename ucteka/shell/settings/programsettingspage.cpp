@@ -2,6 +2,8 @@
 
 #include "cfgcontrolbindings.h"
 
+#include "ucteka/core/installationkey.h"
+#include "ucteka/core/programpaths.h"
 #include "ucteka/data/dm.h"
 #include "ucteka/shell/dialogs/backuppasswordcoder.h"
 #include "ucteka/shell/dialogs/edisettingform.h"
@@ -27,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -317,6 +320,16 @@ ProgramSettingsPage::ProgramSettingsPage(SettingsContext& context, QWidget* pare
         l->addWidget(cmbKodovanie, 0, 1);
         l->addWidget(btnHesloZal, 1, 1);
         connect(btnHesloZal, &QPushButton::clicked, this, &ProgramSettingsPage::HesloZalClick);
+        // Where the key of the stored passwords lies and what it does not protect against.
+        const QString key = core::InstallationKey::filePath(ctx.dm->paths().DataFolderPath(core::ProgramPaths::DataSpol));
+        lblKlucHesiel = named(new QLabel(s("Heslá v nastaveniach sú zašifrované kľúčom tejto inštalácie v súbore %1. "
+                                           "Kľúč ich chráni v zálohách a exportoch firmy, nie pred tým, kto môže "
+                                           "čítať celú inštaláciu.")
+                                             .arg(QDir::toNativeSeparators(key)),
+                                         gbZalohovanie),
+                              "lblKlucHesiel");
+        lblKlucHesiel->setWordWrap(true);
+        l->addWidget(lblKlucHesiel, 2, 0, 1, 2);
     }
 
     btnEuro = named(new QPushButton(s("Prechod na &EURO menu"), this), "btnEuro");

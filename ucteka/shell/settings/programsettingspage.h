@@ -136,6 +136,7 @@ public:
     QCheckBox* cbFarbaTextu = nullptr;
     QComboBox* cmbKodovanie = nullptr;
     QPushButton* btnHesloZal = nullptr;
+    QLabel* lblKlucHesiel = nullptr;
     // top right
     QPushButton* btnEuro = nullptr;
 

@@ -42,6 +42,7 @@ public:
 ShellFixture::ShellFixture()
 {
     uitest::application();
+    data::PasswordCodec::setTestCost(true);   // a program's digests take about a second each
 }
 
 ShellFixture::~ShellFixture() = default;

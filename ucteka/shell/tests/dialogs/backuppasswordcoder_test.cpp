@@ -9,36 +9,6 @@ using shell::BackupPasswordCoder;
 using ui::ModalResult;
 using ui::MsgDlgType;
 
-TEST(BackupPasswordCoder, CodedTextReadsBackFitsAndHidesThePassword)
-{
-    const QString passwords[] = {QStringLiteral("a"), QStringLiteral("Heslo123"), QStringLiteral("+-*/<=>_()"),
-                                 QStringLiteral("ABCDEFGHIJabcdefghij")};   // the longest the dialog allows
-    for (const QString& pw : passwords) {
-        const QString coded = BackupPasswordCoder::Zakoduj(pw, BackupPasswordCoder::StoredLength);
-        SCOPED_TRACE(pw.toStdString());
-        EXPECT_EQ(coded.size(), BackupPasswordCoder::StoredLength);
-        if (pw.size() > 4) {   // a letter or two may turn up in any text
-            EXPECT_FALSE(coded.contains(pw));
-        }
-        EXPECT_EQ(BackupPasswordCoder::Dekoduj(coded, BackupPasswordCoder::StoredLength), pw);
-        // Random filler and nonce: the same password never gives the same text twice.
-        EXPECT_NE(BackupPasswordCoder::Zakoduj(pw, BackupPasswordCoder::StoredLength), coded);
-    }
-}
-
-TEST(BackupPasswordCoder, EmptyDamagedOrTooLongGiveNoPassword)
-{
-    EXPECT_TRUE(BackupPasswordCoder::Zakoduj(QString(), 45).isEmpty());
-    EXPECT_TRUE(BackupPasswordCoder::Dekoduj(QString(), 45).isEmpty());
-    // A plain text in the setting is not taken as a password.
-    EXPECT_TRUE(BackupPasswordCoder::Dekoduj(QStringLiteral("tajne"), 45).isEmpty());
-    QString coded = BackupPasswordCoder::Zakoduj(QStringLiteral("Heslo123"), 45);
-    coded[3] = coded[3] == u'A' ? u'B' : u'A';
-    EXPECT_TRUE(BackupPasswordCoder::Dekoduj(coded, 45).isEmpty());
-    // A form that would not fit is refused rather than cut.
-    EXPECT_TRUE(BackupPasswordCoder::Zakoduj(QString(40, u'x'), 45).isEmpty());
-}
-
 TEST(BackupPasswordCoder, ShiftSubstitutionRoundTrip)
 {
     const QString text = QStringLiteral("Abc09+-*/<=>_() ž");
@@ -51,7 +21,39 @@ TEST(BackupPasswordCoder, ShiftSubstitutionRoundTrip)
     EXPECT_EQ(BackupPasswordCoder::Prekoduj_Znak(u'ž', 5, true), QChar(u'ž'));
 }
 
+// The protected form needs the installation's key, which the fixture's program folder holds.
 class BackupPasswordDialog : public shelltest::ShellFixture {};
+
+TEST_F(BackupPasswordDialog, CodedTextReadsBackFitsAndHidesThePassword)
+{
+    const QString passwords[] = {QStringLiteral("a"), QStringLiteral("Heslo123"), QStringLiteral("+-*/<=>_()"),
+                                 QStringLiteral("ABCDEFGHIJabcdefghij")};   // the longest the dialog allows
+    for (const QString& pw : passwords) {
+        const QString coded = BackupPasswordCoder::Zakoduj(pw, BackupPasswordCoder::CodedLength);
+        SCOPED_TRACE(pw.toStdString());
+        EXPECT_EQ(coded.size(), BackupPasswordCoder::CodedLength);
+        if (pw.size() > 4) {   // a letter or two may turn up in any text
+            EXPECT_FALSE(coded.contains(pw));
+        }
+        EXPECT_EQ(BackupPasswordCoder::Dekoduj(coded, BackupPasswordCoder::CodedLength), pw);
+        // Random filler and nonce: the same password never gives the same text twice.
+        EXPECT_NE(BackupPasswordCoder::Zakoduj(pw, BackupPasswordCoder::CodedLength), coded);
+    }
+}
+
+TEST_F(BackupPasswordDialog, EmptyDamagedOrTooLongGiveNoPassword)
+{
+    const int n = BackupPasswordCoder::CodedLength;
+    EXPECT_TRUE(BackupPasswordCoder::Zakoduj(QString(), n).isEmpty());
+    EXPECT_TRUE(BackupPasswordCoder::Dekoduj(QString(), n).isEmpty());
+    // A plain text in the setting is not taken as a password.
+    EXPECT_TRUE(BackupPasswordCoder::Dekoduj(QStringLiteral("tajne"), n).isEmpty());
+    QString coded = BackupPasswordCoder::Zakoduj(QStringLiteral("Heslo123"), n);
+    coded[8] = coded[8] == u'A' ? u'B' : u'A';
+    EXPECT_TRUE(BackupPasswordCoder::Dekoduj(coded, n).isEmpty());
+    // A form that would not fit is refused rather than cut.
+    EXPECT_TRUE(BackupPasswordCoder::Zakoduj(QStringLiteral("Heslo123"), 45).isEmpty());
+}
 
 TEST_F(BackupPasswordDialog, AgreeingEntriesGivePasswordOthersNone)
 {
@@ -79,13 +81,18 @@ TEST_F(BackupPasswordDialog, AgreeingEntriesGivePasswordOthersNone)
     EXPECT_TRUE(BackupPasswordCoder::GetPassword(dialogs).isEmpty());
 }
 
-TEST_F(BackupPasswordDialog, SettingHoldsOnlyTheCodedForm)
+TEST_F(BackupPasswordDialog, SettingHoldsOnlyTheProtectedFormOfOneLength)
 {
-    common::TStringCfgItem& item = *dm().cfg.cfgKodZalohyVUR;
+    data::SecretCfgItem& item = *dm().cfg.cfgKodZalohyVUR;
     BackupPasswordCoder::store(item, QStringLiteral("Zaloha1"));
-    EXPECT_FALSE(item.Value().contains(QStringLiteral("Zaloha1")));
-    EXPECT_EQ(item.Value().size(), BackupPasswordCoder::StoredLength);
+    const QString held = item.text();
+    EXPECT_TRUE(data::SecretCfgItem::isProtected(held));
+    EXPECT_FALSE(held.contains(QStringLiteral("Zaloha1")));
     EXPECT_EQ(BackupPasswordCoder::read(item), QStringLiteral("Zaloha1"));
+    // The length of the password does not show.
+    BackupPasswordCoder::store(item, QStringLiteral("ABCDEFGHIJabcdefghij"));
+    EXPECT_EQ(item.text().size(), held.size());
     BackupPasswordCoder::store(item, QString());
-    EXPECT_TRUE(item.Value().isEmpty());
+    EXPECT_TRUE(item.text().isEmpty());
+    EXPECT_TRUE(BackupPasswordCoder::read(item).isEmpty());
 }

@@ -3,6 +3,7 @@
 
 #include "ucteka/shell/tests/shellfixture.h"
 
+#include "ucteka/core/secretbox.h"
 #include "ucteka/data/dm.h"
 #include "ucteka/data/passwordcodec.h"
 #include "ucteka/shell/dialogs/shelldialogs.h"
@@ -18,6 +19,8 @@
 #include "ui/dbedit.h"
 
 #include <QDateEdit>
+#include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -263,6 +266,38 @@ TEST_F(NastavFormTest, ShowingRemindsOfAnOldBackup)
     form.show();
     EXPECT_EQ(dialogs.pending(), 0);
     form.reject();
+}
+
+TEST_F(NastavFormTest, SecretsWrittenByAnotherInstallationAreAskedForAgainOnce)
+{
+    // The firm's settings as a restore from another installation brings them.
+    const QString foreign = QStringLiteral("~P2~")
+                            + QString::fromLatin1(core::SecretBox::seal(QByteArray(32, 'x'), "smtppassword", "heslo").toBase64());
+    data::SecretCfgItem& item = *dm().cfg.cfgSmtpPassword;
+    dm().cfg.FirmUserCfg()->SaveItem(item.Ident(), foreign);
+    item.loadStoredText(foreign);
+
+    dialogs.expectExactMessage(MsgDlgType::Information, QString::fromUtf8(shell::TNastavForm::SecretsLostText),
+                               ModalResult::OK);
+    {
+        shell::TNastavForm form;
+        form.show();
+        EXPECT_TRUE(item.text().isEmpty());
+        form.OKBtn->click();
+    }
+    shell::TNastavForm again;
+    again.show();
+    again.OKBtn->click();
+    EXPECT_EQ(dialogs.messages().size(), 1);
+}
+
+TEST_F(NastavFormTest, ProgramPageSaysWhereTheKeyOfThePasswordsLies)
+{
+    shell::TNastavForm form;
+    auto* label = form.findChild<QLabel*>(QStringLiteral("lblKlucHesiel"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->text().contains(QDir::toNativeSeparators(program.file(QStringLiteral("DATASPOL/ucteka.key")))));
+    EXPECT_TRUE(label->text().contains(QStringLiteral("zálohách a exportoch")));
 }
 
 TEST_F(NastavFormTest, SingleEntryFirmShowsTheCashJournal)

@@ -2,6 +2,7 @@
 
 #include "ucteka/data/dm.h"
 #include "ucteka/data/passwordcodec.h"
+#include "ucteka/data/passwordowners.h"
 #include "ucteka/shell/dialogs/eduserform.h"
 #include "ucteka/shell/tests/shellfixture.h"
 
@@ -160,6 +161,55 @@ TEST_F(PristupSettingsPageTest, UserPasswordNeedsTheOldOneOrTheMainOne)
     page->btnZmenHesloClick();
     EXPECT_EQ(dm().NastUziv.state(), db::DsState::Browse);   // posted at once
     EXPECT_TRUE(data::PasswordCodec::matches(dm().NastUziv[QStringLiteral("HESLO")].asString(), QStringLiteral("nove")));
+}
+
+// The login finds the user by the password: one user's password cannot be another's.
+TEST_F(PristupSettingsPageTest, APasswordOfAnotherUserIsRefused)
+{
+    const QString taken = QString::fromUtf8(data::PasswordOwners::TakenMessage);
+    const int eva = addUser(QStringLiteral("Eva"), QStringLiteral("eva1"), QString());
+    addUser(QStringLiteral("Jan"), QStringLiteral("jan1"), QString());
+    dm().FirNast.edit();
+    dm().FirNast[QStringLiteral("HLHESLO")].setText(QStringLiteral("hlavne"));
+    dm().FirNast.post();
+
+    select(eva);
+    const QString before = dm().NastUziv[QStringLiteral("HESLO")].asString();
+    for (const char* other : {"jan1", "hlavne"}) {
+        SCOPED_TRACE(other);
+        dialogs.expectPassword(QStringLiteral("Zadajte staré heslo:"), QStringLiteral("eva1"))
+            .expectPassword(QStringLiteral("Zadajte nové heslo:"), QString::fromLatin1(other))
+            .expectPassword(QStringLiteral("Potvrďte heslo:"), QString::fromLatin1(other))
+            .expectExactMessage(MsgDlgType::Error, taken, ModalResult::OK);
+        page->btnZmenHesloClick();
+        EXPECT_EQ(dm().NastUziv[QStringLiteral("HESLO")].asString(), before);
+    }
+    // Her own password again is no one else's.
+    dialogs.expectPassword(QStringLiteral("Zadajte staré heslo:"), QStringLiteral("eva1"))
+        .expectPassword(QStringLiteral("Zadajte nové heslo:"), QStringLiteral("eva1"))
+        .expectPassword(QStringLiteral("Potvrďte heslo:"), QStringLiteral("eva1"));
+    page->btnZmenHesloClick();
+    EXPECT_NE(dm().NastUziv[QStringLiteral("HESLO")].asString(), before);
+
+    const QString main = dm().FirNast[QStringLiteral("HLHESLO")].asString();
+    dialogs.expectPassword(QStringLiteral("Zadajte staré heslo:"), QStringLiteral("hlavne"))
+        .expectPassword(QStringLiteral("Zadajte nové heslo:"), QStringLiteral("jan1"))
+        .expectPassword(QStringLiteral("Potvrďte heslo:"), QStringLiteral("jan1"))
+        .expectExactMessage(MsgDlgType::Error, taken, ModalResult::OK);
+    page->btnHlHesloClick();
+    EXPECT_EQ(dm().FirNast[QStringLiteral("HLHESLO")].asString(), main);
+
+    const int count = dm().NastUziv.recordCount();
+    page->editorRunner = [&](shell::TEdUserForm& ed) {
+        ed.findChild<QLineEdit*>(QStringLiteral("HESLO"))->setText(QStringLiteral("jan1"));
+        ed.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("jan1"));
+        dialogs.expectExactMessage(MsgDlgType::Error, taken, ModalResult::OK);
+        ed.OkBtnClick();
+        ed.reject();
+        return ed.result();
+    };
+    page->btnNovyUzivClick();
+    EXPECT_EQ(dm().NastUziv.recordCount(), count);
 }
 
 TEST_F(PristupSettingsPageTest, NewUserPasswordMustBeConfirmedAndIsStoredCoded)
