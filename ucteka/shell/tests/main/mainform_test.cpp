@@ -108,8 +108,9 @@ TEST_F(MainFormTest, EveryKeyOfTheWindowBelongsToOneAction)
         QSet<QChar> letters;
         for (QAction* a : form->menuBar()->actions()) {
             const qsizetype amp = a->text().indexOf(u'&');
-            if (a->isVisible() && amp >= 0 && amp + 1 < a->text().size())
+            if (a->isVisible() && amp >= 0 && amp + 1 < a->text().size()) {
                 EXPECT_FALSE(letters.contains(a->text().at(amp + 1).toLower())) << a->text().toStdString();
+            }
             if (amp >= 0 && amp + 1 < a->text().size())
                 letters.insert(a->text().at(amp + 1).toLower());
         }
