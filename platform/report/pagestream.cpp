@@ -38,23 +38,21 @@ void PageStream::startLayout(LayoutEngine* engine)
     engine->setPageReady([this](int, const LaidOutPage& page) { return append(page); });
     // Signals emitted on the worker reach the GUI thread's receivers queued, in order.
     worker_ = QThread::create([this, engine] {
+        QString error;
         try {
             engine->run();
         } catch (const ReportError& e) {
-            {
-                QMutexLocker lock(&mutex_);
-                error_ = e.text();
-            }
-            running_ = false;
-            emit failed(e.text());
-            return;
+            error = e.text();
         } catch (const std::exception& e) {
+            error = QString::fromLocal8Bit(e.what());
+        }
+        if (!error.isEmpty()) {
             {
                 QMutexLocker lock(&mutex_);
-                error_ = QString::fromLocal8Bit(e.what());
+                error_ = error;
             }
             running_ = false;
-            emit failed(QString::fromLocal8Bit(e.what()));
+            emit failed(error);
             return;
         }
         finished_ = true;

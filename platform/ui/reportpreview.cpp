@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
@@ -141,7 +142,9 @@ ReportPreview::ReportPreview(report::PageStream* stream, QWidget* parent) : QWid
     connect(stream_, &report::PageStream::finished, this, &ReportPreview::updateControls);
     connect(stream_, &report::PageStream::failed, this, &ReportPreview::updateControls);
     setFocusPolicy(Qt::StrongFocus);
-    resize(900, 1000);
+    // About an A4 page's width at 100 %, and no taller than the screen leaves room for.
+    const QSize room = screen() ? screen()->availableSize() : QSize(1024, 768);
+    resize(std::min(900, room.width() * 9 / 10), std::min(1000, room.height() * 9 / 10));
     pagesAdded(stream_->pageCount());
 }
 
