@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -268,6 +269,34 @@ TEST_F(ReportPrinterTest, AGonePrinterOrBadRangePrintsNothing)
     o.pageRanges = QStringLiteral("5-");
     EXPECT_EQ(printer().print(stream.model(), o), QStringLiteral("Rozsah strán \"5-\" nezahŕňa žiadnu stranu zostavy (počet strán: 1)."));
     EXPECT_TRUE(printers.empty());
+}
+
+// A landscape page goes out on landscape paper of its own size, the text where the model puts it.
+TEST_F(ReportPrinterTest, PaperFollowsEachPage)
+{
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "pdfinfo (poppler-utils) is missing";
+    report::PageModel m;
+    for (const QSizeF size : {QSizeF(1122.5, 793.7), QSizeF(793.7, 1122.5)}) {   // A4 landscape, then portrait
+        report::LaidOutPage page;
+        page.size = size;
+        report::Primitive text;
+        text.objectName = QStringLiteral("Memo1");
+        text.rect = QRectF(900, 700, 200, 20);
+        text.lines.push_back({QPointF(900, 715), QStringLiteral("Vpravo dole")});
+        page.items.push_back(text);
+        m.pages.push_back(page);
+    }
+    EXPECT_EQ(printer().print(m, {}), QString());
+    const QString info = tool("pdfinfo", {"-f", "1", "-l", "2", dir.file("job0.pdf")});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +1 size: +84[12](\\.\\d+)? x 595(\\.\\d+)? pts")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +2 size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts")))) << info.toStdString();
+    // 900 px from the left is 675 pt: on the landscape page the text is there, on the portrait
+    // page (595 pt wide) it falls off the paper.
+    const QString first = tool("pdftotext", {"-f", "1", "-l", "1", "-x", "660", "-y", "520", "-W", "180", "-H", "40",
+                                             dir.file("job0.pdf"), "-"});
+    EXPECT_TRUE(first.contains(QStringLiteral("Vpravo dole"))) << first.toStdString();
+    EXPECT_FALSE(tool("pdftotext", {"-f", "2", "-l", "2", dir.file("job0.pdf"), "-"}).contains(QStringLiteral("Vpravo")));
 }
 
 }  // namespace
