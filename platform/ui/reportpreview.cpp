@@ -95,7 +95,8 @@ ReportPreview::ReportPreview(report::PageStream* stream, QWidget* parent) : QWid
     cbZoom_->setObjectName(QStringLiteral("cbZoom"));
     cbZoom_->addItems({QStringLiteral("Celá strana"), QStringLiteral("Šírka strany"), QStringLiteral("100 %")});
     cbZoom_->setCurrentIndex(int(zoomMode_));
-    cbZoom_->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, where the arrow keys change the zoom; the page keys still page.
+    cbZoom_->setFocusPolicy(Qt::TabFocus);
     bar->addWidget(cbZoom_);
     bar->addStretch(1);
     btnTlac_ = new QPushButton(QStringLiteral("&Tlačiť..."), this);
@@ -123,7 +124,7 @@ ReportPreview::ReportPreview(report::PageStream* stream, QWidget* parent) : QWid
     connect(btnPredch_, &QToolButton::clicked, this, [this] { setCurrentPage(current_ - 1); });
     connect(btnDalsia_, &QToolButton::clicked, this, [this] { setCurrentPage(current_ + 1); });
     connect(btnPosledna_, &QToolButton::clicked, this, [this] { setCurrentPage(known_ - 1); });
-    connect(cbZoom_, &QComboBox::activated, this, [this](int i) { setZoomMode(ZoomMode(i)); });
+    connect(cbZoom_, &QComboBox::currentIndexChanged, this, [this](int i) { if (i >= 0 && ZoomMode(i) != zoomMode_) setZoomMode(ZoomMode(i)); });
     connect(btnTlac_, &QPushButton::clicked, this, [this] { if (print_) print_(*this); });
     connect(btnJpeg_, &QPushButton::clicked, this, [this] { if (export_) export_(*this); });
     connect(btnZavriet_, &QPushButton::clicked, this, &QWidget::close);

@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,28 @@ TEST_F(ReportPreviewTest, KeysPageThroughAndEscapeClosesTheWindow)
         QTest::keyClick(&preview, s.key);
         EXPECT_EQ(preview.currentPage(), s.page) << s.key;
     }
-    QTest::keyClick(&preview, Qt::Key_Escape);
+    // In the zoom box the arrows choose the zoom and the page keys still page.
+    auto* zoom = preview.findChild<QComboBox*>("cbZoom");
+    zoom->setFocus();
+    QTest::keyClick(zoom, Qt::Key_Up);
+    EXPECT_EQ(preview.zoomMode(), ReportPreview::ZoomMode::WholePage);
+    QTest::keyClick(zoom, Qt::Key_PageDown);
+    EXPECT_EQ(preview.currentPage(), 1);
+    EXPECT_EQ(preview.zoomMode(), ReportPreview::ZoomMode::WholePage);
+
+    QTest::keyClick(zoom, Qt::Key_Escape);
+    EXPECT_FALSE(preview.isVisible());
+
+    // Shown modally, the preview returns to its caller when Esc closes it.
+    bool escClosed = false;
+    QTimer::singleShot(0, &preview, [&] {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&preview));
+        QTest::keyClick(&preview, Qt::Key_Escape);
+        escClosed = !preview.isVisible();
+        preview.close();   // ends the loop also when Esc failed, so the test fails instead of hanging
+    });
+    preview.execModal();
+    EXPECT_TRUE(escClosed);
     EXPECT_FALSE(preview.isVisible());
 }
 
