@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n
   libsqlite3-dev libzip-dev libxml2-dev libcurl4-openssl-dev zlib1g-dev libssl-dev zip unzip
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 xdg-utils
+  fonts-liberation2 poppler-utils xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do
