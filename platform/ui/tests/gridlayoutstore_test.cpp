@@ -7,8 +7,6 @@
 #include "db/templatebuilder.h"
 #include "tests/support/tempfolder.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +19,7 @@ namespace {
 
 QString schemaFolder()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../../schema"));
+    return QStringLiteral(SCHEMA_DIR);
 }
 
 // One firm's folder with the two layout tables as the catalogue declares them.

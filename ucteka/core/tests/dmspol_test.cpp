@@ -8,8 +8,6 @@
 #include "db/session.h"
 #include "db/templatebuilder.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using ui::ModalResult;
@@ -17,7 +15,7 @@ using ui::MsgDlgType;
 
 namespace {
 
-QString schemaDir() { return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../../schema")); }
+QString schemaDir() { return QStringLiteral(SCHEMA_DIR); }
 QString u(const char* s) { return QString::fromUtf8(s); }
 
 class DMSpolTest : public ::testing::Test {

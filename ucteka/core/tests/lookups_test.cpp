@@ -17,8 +17,6 @@
 #include "db/table.h"
 #include "db/templatebuilder.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace core;
@@ -30,7 +28,7 @@ QString u(const char* s) { return QString::fromUtf8(s); }
 TEST(LookupsTest, StatesAreFoundWithoutDisturbingTheCodebook)
 {
     testsupport::TempFolder program;
-    const QString schema = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../../schema"));
+    const QString schema = QStringLiteral(SCHEMA_DIR);
     auto catalog = std::make_shared<db::SchemaCatalog>(db::SchemaCatalog::loadFolder(schema));
     db::TemplateBuilder(*catalog).build(program.path());
     db::Session session;

@@ -11,13 +11,11 @@
 #include "db/table.h"
 #include "db/templatebuilder.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
 
-QString schemaDir() { return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../../schema")); }
+QString schemaDir() { return QStringLiteral(SCHEMA_DIR); }
 
 class RightsTreeTest : public ::testing::Test {
 protected:
