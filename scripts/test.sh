@@ -17,6 +17,8 @@ timeout=300
 if [ "$sanitize" = 1 ]; then
   export BUILD_DIR=${BUILD_DIR:-$root/build-asan}
   # Only what the tests run: no benchmarks, no gallery.
+  # Unoptimised: it builds in a third of the time, and the reports' stacks keep every frame.
+  export BUILD_TYPE=${BUILD_TYPE:-Debug}
   export CMAKE_OPTIONS="-DUCTEKA_SANITIZE=ON -DUCTEKA_BENCH=OFF -DUCTEKA_GALLERY=OFF"
   timeout=900
 fi
