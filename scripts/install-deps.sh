@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the demo need. Safe to run again.
 set -euo pipefail
+# build-essential brings gcc's sanitizer runtimes (libasan8, libubsan1) for scripts/test.sh --sanitize.
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n

@@ -11,8 +11,18 @@ Dataset::Dataset() = default;
 
 Dataset::~Dataset()
 {
-    for (DataSource* s : sources_)
-        s->setDataSet(nullptr);
+    // Each source detaches itself from sources_ as it lets go.
+    while (!sources_.empty())
+        sources_.back()->setDataSet(nullptr);
+}
+
+void Dataset::closeDestroying() noexcept
+{
+    destroying_ = true;
+    try {
+        close();
+    } catch (...) {
+    }
 }
 
 // ---------------------------------------------------------------- fields
@@ -226,7 +236,7 @@ void Dataset::close()
 {
     if (!active())
         return;
-    if (events.beforeClose)
+    if (events.beforeClose && !destroying_)
         events.beforeClose(*this);
     if (state_ == DsState::Edit || state_ == DsState::Insert) {
         try {
@@ -240,7 +250,7 @@ void Dataset::close()
     calcValid_ = false;
     for (DataSource* s : sources_)
         s->notify(DataEvent::ActiveChanged);
-    if (events.afterClose)
+    if (events.afterClose && !destroying_)
         events.afterClose(*this);
 }
 

@@ -185,6 +185,9 @@ protected:
     void notifyDataSetChanged();
     void notifyScrolled();
     void notifyState();
+    // For the destructors of concrete datasets: closes without the close events, whose
+    // handlers may capture a derived part or an owner that is already gone.
+    void closeDestroying() noexcept;
 
 private:
     void ensureBrowse();
@@ -213,6 +216,7 @@ private:
     bool filterParsed_ = false;
     int disableCount_ = 0;
     bool changedWhileDisabled_ = false;
+    bool destroying_ = false;
     std::vector<DataSource*> sources_;
 };
 

@@ -7,30 +7,6 @@
 
 namespace db {
 
-// Follows the master dataset: every move or change there sets this dataset's range anew.
-class MemDataset::MasterLink : public DataLink {
-public:
-    explicit MasterLink(MemDataset& d) : ds_(d) {}
-    void dataEvent(DataEvent e, Field* f) override
-    {
-        switch (e) {
-        case DataEvent::ActiveChanged:
-        case DataEvent::DataSetChanged:
-        case DataEvent::DataSetScrolled:
-            ds_.applyMasterRange();
-            break;
-        case DataEvent::RecordChanged:
-            if (f && IndexDefs::splitFields(ds_.masterFields_).contains(f->fieldName(), Qt::CaseInsensitive))
-                ds_.applyMasterRange();
-            break;
-        default: break;
-        }
-    }
-
-private:
-    MemDataset& ds_;
-};
-
 namespace {
 
 std::vector<MemRowOrder::Part> resolveParts(const FieldDefs& defs, const QStringList& fields, const MemIndexDef* def,
@@ -62,16 +38,11 @@ std::vector<MemRowOrder::Part> resolveParts(const FieldDefs& defs, const QString
 
 }  // namespace
 
-MemDataset::MemDataset() = default;
+MemDataset::MemDataset() : masterLink_([this] { applyMasterRange(); }) {}
 
 MemDataset::~MemDataset()
 {
-    try {
-        close();
-    } catch (...) {
-    }
-    if (masterSource_ && masterLink_)
-        masterSource_->removeLink(masterLink_.get());
+    closeDestroying();
 }
 
 MemRowStore& MemDataset::store() const
@@ -161,7 +132,7 @@ void MemDataset::clearFields()
     indexDefs_.clear();
     fieldDefs_.clear();
     clearDataFields();
-    masterFields_.clear();
+    masterLink_.setSource(masterLink_.source(), QString());
 }
 
 void MemDataset::addIndex(const MemIndexDef& def)
@@ -449,19 +420,13 @@ void MemDataset::cancelRange()
 
 bool MemDataset::masterLinked() const
 {
-    return masterSource_ && !IndexDefs::splitFields(masterFields_).isEmpty();
+    return masterLink_.linked();
 }
 
 void MemDataset::setMasterSource(DataSource* master, const QString& masterFields)
 {
-    if (masterSource_ && masterLink_)
-        masterSource_->removeLink(masterLink_.get());
-    masterSource_ = master;
-    masterFields_ = masterFields;
+    masterLink_.setSource(master, masterFields);
     if (master) {
-        if (!masterLink_)
-            masterLink_ = std::make_unique<MasterLink>(*this);
-        master->addLink(masterLink_.get());
         if (active())
             applyMasterRange();
     } else if (active()) {
@@ -473,14 +438,9 @@ void MemDataset::setMasterSource(DataSource* master, const QString& masterFields
 
 void MemDataset::setMasterRange()
 {
-    Dataset* m = masterSource_->dataSet();
-    std::vector<Value> key;
-    if (m && m->active() && !m->isEmpty())
-        for (const QString& n : IndexDefs::splitFields(masterFields_))
-            key.push_back(m->fieldByName(n).value());
     if (order_->isNatural())
         throwDbError(ErrorCode::MissingIndex, QStringLiteral("Podriadený dataset potrebuje index."), name);
-    pos_.setMasterKey(key);  // no master row: no detail rows either
+    pos_.setMasterKey(masterLink_.key());  // no master row: no detail rows either
 }
 
 void MemDataset::applyMasterRange()
@@ -516,7 +476,7 @@ void MemDataset::cloneCursor(MemDataset& source, bool reset, bool keepSettings)
         setFilter(source.filter());
         events.onFilterRecord = source.events.onFilterRecord;
         setFiltered(source.filtered());
-        setMasterSource(source.masterSource_, source.masterFields_);
+        setMasterSource(source.masterLink_.source(), source.masterLink_.fields());
     }
     pos_.rangeOff();
     store_ = source.store_;
@@ -648,10 +608,10 @@ void MemDataset::doInitRecord()
     // A new detail row belongs to the current master row: its key fields take the master's values.
     if (!masterLinked() || order_->isNatural())
         return;
-    Dataset* m = masterSource_->dataSet();
+    Dataset* m = masterLink_.master();
     if (!m || !m->active() || m->isEmpty())
         return;
-    const QStringList names = IndexDefs::splitFields(masterFields_);
+    const QStringList& names = masterLink_.fieldList();
     const auto& parts = order_->parts();
     for (int i = 0; i < names.size() && size_t(i) < parts.size(); ++i)
         buf_[size_t(parts[size_t(i)].field)] = store().coerce(parts[size_t(i)].field, m->fieldByName(names[i]).value());

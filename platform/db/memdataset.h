@@ -8,6 +8,7 @@
 #include "deltarecord.h"
 #include "fielddefs.h"
 #include "indexdefs.h"
+#include "masterlink.h"
 #include "orderedcursor.h"
 
 #include <functional>
@@ -55,8 +56,8 @@ public:
 
     // Master-detail: the detail shows the range of its current order equal to the master's fields.
     void setMasterSource(DataSource* master, const QString& masterFields);
-    DataSource* masterSource() const { return masterSource_; }
-    const QString& masterFields() const { return masterFields_; }
+    DataSource* masterSource() const { return masterLink_.source(); }
+    const QString& masterFields() const { return masterLink_.fields(); }
 
     // Another cursor over the rows of source, which must be open. With reset it has no index,
     // range, filter or master link; else it takes those of source, or with keepSettings keeps
@@ -110,7 +111,6 @@ protected:
     void restorePosition(qint64 pos) override;
 
 private:
-    class MasterLink;
     MemRowStore& store() const;
     void ensureOpen() const;
     void selectOrder();
@@ -134,9 +134,7 @@ private:
     OrderedCursor<MemRowOrder, qint64> pos_;   // place of curId_ in order_, and the range
     std::vector<Value> buf_;             // the row being edited or inserted
     qint64 editId_ = 0;
-    DataSource* masterSource_ = nullptr;
-    QString masterFields_;
-    std::unique_ptr<MasterLink> masterLink_;
+    MasterLink masterLink_;
 };
 
 }  // namespace db

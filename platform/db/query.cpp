@@ -105,10 +105,7 @@ Query::Query(Database* database, const QString& sql) : database_(database), sql_
 
 Query::~Query()
 {
-    try {
-        close();
-    } catch (...) {
-    }
+    closeDestroying();
 }
 
 void Query::setDatabase(Database* database)

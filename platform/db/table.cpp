@@ -14,40 +14,14 @@
 
 namespace db {
 
-// Follows the master dataset: every move or change there sets this table's range anew.
-class Table::MasterLink : public DataLink {
-public:
-    explicit MasterLink(Table& t) : table_(t) {}
-    void dataEvent(DataEvent e, Field* f) override
-    {
-        switch (e) {
-        case DataEvent::ActiveChanged:
-        case DataEvent::DataSetChanged:
-        case DataEvent::DataSetScrolled:
-            table_.applyMasterRange();
-            break;
-        case DataEvent::RecordChanged:
-            if (f && table_.masterFields_.contains(f->fieldName(), Qt::CaseInsensitive))
-                table_.applyMasterRange();
-            break;
-        default: break;
-        }
-    }
-
-private:
-    Table& table_;
-};
-
-Table::Table(Database* database, const QString& tableName) : database_(database), tableName_(tableName) {}
+Table::Table(Database* database, const QString& tableName)
+    : database_(database), tableName_(tableName), masterLink_([this] { applyMasterRange(); })
+{
+}
 
 Table::~Table()
 {
-    try {
-        close();
-    } catch (...) {
-    }
-    if (masterSource_ && masterLink_)
-        masterSource_->removeLink(masterLink_.get());
+    closeDestroying();
 }
 
 void Table::setDatabase(Database* database)
@@ -122,7 +96,7 @@ void Table::doOpen()
         selectOrder();
         if (database_)
             database_->registerDataset(this);
-        if (masterSource_)
+        if (masterLink_.source())
             setMasterRange();
     } catch (...) {
         if (openHeld_)
@@ -187,7 +161,7 @@ void Table::changeOrder(const QString& tag, const QString& fields)
     pos_.rangeOff();
     if (active()) {
         selectOrder();
-        if (masterSource_)
+        if (masterLink_.source())
             applyMasterRange();
         else
             notifyDataSetChanged();
@@ -754,14 +728,8 @@ void Table::cancelRange()
 
 void Table::setMasterSource(DataSource* master, const QString& masterFields)
 {
-    if (masterSource_ && masterLink_)
-        masterSource_->removeLink(masterLink_.get());
-    masterSource_ = master;
-    masterFields_ = masterFields;
+    masterLink_.setSource(master, masterFields);
     if (master) {
-        if (!masterLink_)
-            masterLink_ = std::make_unique<MasterLink>(*this);
-        master->addLink(masterLink_.get());
         if (active())
             applyMasterRange();
     } else if (active()) {
@@ -771,22 +739,14 @@ void Table::setMasterSource(DataSource* master, const QString& masterFields)
 
 void Table::setMasterRange()
 {
-    Dataset* m = masterSource_->dataSet();
-    std::vector<Value> key;
-    if (m && m->active() && !m->isEmpty()) {
-        QString names = masterFields_;
-        names.replace(QLatin1Char(','), QLatin1Char(';'));
-        for (const QString& n : names.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            key.push_back(m->fieldByName(n.trimmed()).value());
-    }
     if (!order())
         throwDbError(ErrorCode::MissingIndex, QStringLiteral("Podriadená tabuľka potrebuje index."), tableName_);
-    pos_.setMasterKey(key);  // no master record: no detail records either
+    pos_.setMasterKey(masterLink_.key());  // no master record: no detail records either
 }
 
 void Table::applyMasterRange()
 {
-    if (!active() || !masterSource_)
+    if (!active() || !masterLink_.source())
         return;
     if (state() == DsState::Edit || state() == DsState::Insert)
         return;

@@ -5,6 +5,7 @@
 #include "dataset.h"
 #include "datasource.h"
 #include "lockfile.h"
+#include "masterlink.h"
 #include "orderedcursor.h"
 #include "tabledef.h"
 
@@ -57,7 +58,7 @@ public:
 
     // Master-detail: the detail shows the range of its current order equal to the master's fields.
     void setMasterSource(DataSource* master, const QString& masterFields);
-    DataSource* masterSource() const { return masterSource_; }
+    DataSource* masterSource() const { return masterLink_.source(); }
 
     // Cached updates: posts and deletes stay with this cursor (which shows them in its order,
     // range and filter) until applyUpdates writes them in one transaction, or cancelUpdates
@@ -114,7 +115,6 @@ protected:
     void restorePosition(qint64 pos) override;
 
 private:
-    class MasterLink;
     // Pending changes of cached updates; inserted records get numbers from InsertedBase up.
     static constexpr quint32 InsertedBase = 0x80000000u;
     struct Overlay {
@@ -162,9 +162,7 @@ private:
     std::vector<std::pair<int, Value>> pendingMemo_;
     quint32 lockedRec_ = 0;
     bool openHeld_ = false;
-    DataSource* masterSource_ = nullptr;
-    QString masterFields_;
-    std::unique_ptr<MasterLink> masterLink_;
+    MasterLink masterLink_;
     bool cached_ = false;
     quint32 pendingCurrent_ = 0;
     Overlay overlay_;

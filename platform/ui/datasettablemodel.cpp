@@ -144,14 +144,18 @@ DatasetTableModel::~DatasetTableModel()
 
 void DatasetTableModel::setDataSource(db::DataSource* source)
 {
-    if (source == source_)
+    if (source == dataSource())
         return;
     // A new link object: the old one leaves its source by itself, also when that source is gone.
     link_ = std::make_unique<Link>(*this);
-    source_ = source;
-    if (source_)
-        source_->addLink(link_.get());
+    if (source)
+        source->addLink(link_.get());
     dataEvent(db::DataEvent::ActiveChanged, nullptr);
+}
+
+db::DataSource* DatasetTableModel::dataSource() const
+{
+    return link_->dataSource();
 }
 
 db::Dataset* DatasetTableModel::dataSet() const
@@ -270,7 +274,7 @@ void DatasetTableModel::dataEvent(db::DataEvent e, db::Field*)
     switch (e) {
     case db::DataEvent::ActiveChanged:
         beginResetModel();
-        dataset_ = source_ ? source_->dataSet() : nullptr;
+        dataset_ = dataSource() ? dataSource()->dataSet() : nullptr;
         insertRow_ = -1;
         cache_.clear();
         physicalMapValid_ = false;
@@ -504,7 +508,7 @@ void DatasetTableModel::fetch(int record) const
 
     fetching_ = true;
     try {
-        CursorWalk walk(*dataset_, source_);
+        CursorWalk walk(*dataset_, dataSource());
         if (positionAt(record)) {
             for (int r = record; r < end; ++r) {
                 if (r > record) {
@@ -635,7 +639,7 @@ bool DatasetTableModel::cellEditable(int column) const
         return false;
     if ((f->dataType() == db::FieldType::Memo || f->dataType() == db::FieldType::Blob) && !f->onSetText)
         return false;
-    if (source_ && !source_->autoEdit && !editing())
+    if (dataSource() && !dataSource()->autoEdit && !editing())
         return false;
     return true;
 }

@@ -65,7 +65,7 @@ public:
     ~DatasetTableModel() override;
 
     void setDataSource(db::DataSource* source);
-    db::DataSource* dataSource() const { return source_; }
+    db::DataSource* dataSource() const;   // nullptr once the source is gone
     db::Dataset* dataSet() const;
     bool active() const;
 
@@ -157,7 +157,6 @@ private:
     QString cellText(int row, int column) const;
     QVariant cellStyleData(int row, int column, int role) const;
 
-    db::DataSource* source_ = nullptr;
     db::Dataset* dataset_ = nullptr;               // the source's dataset, as last announced
     std::unique_ptr<Link> link_;
     TDBExGridColumns columns_;

@@ -31,14 +31,18 @@ DbLookupCombo::~DbLookupCombo() = default;
 
 void DbLookupCombo::setListSource(db::DataSource* source)
 {
-    if (listSource_ == source)
+    if (listSource() == source)
         return;
-    if (listSource_ && !source)
-        listSource_->removeLink(listLink_.get());
-    listSource_ = source;
-    if (listSource_)
-        listSource_->addLink(listLink_.get());
+    if (source)
+        source->addLink(listLink_.get());   // leaves the previous source too
+    else if (listSource())
+        listSource()->removeLink(listLink_.get());
     reloadList();
+}
+
+db::DataSource* DbLookupCombo::listSource() const
+{
+    return listLink_->dataSource();
 }
 
 void DbLookupCombo::setKeyField(const QString& name)
@@ -60,7 +64,7 @@ void DbLookupCombo::reloadList()
     loading_ = true;
     clear();
     keys_.clear();
-    db::Dataset* ds = listSource_ ? listSource_->dataSet() : nullptr;
+    db::Dataset* ds = listSource() ? listSource()->dataSet() : nullptr;
     // A list being edited is left alone: walking it would post the edit.
     if (ds && ds->active() && ds->state() == db::DsState::Browse && !keyField_.isEmpty()) {
         db::Field* key = ds->findField(keyField_);

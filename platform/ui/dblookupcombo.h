@@ -28,7 +28,7 @@ public:
 
     // The list: its dataset, the key field there and the field shown (the key when none).
     void setListSource(db::DataSource* source);
-    db::DataSource* listSource() const { return listSource_; }
+    db::DataSource* listSource() const;   // nullptr once the source is gone
     void setKeyField(const QString& name);
     QString keyField() const { return keyField_; }
     void setListField(const QString& name);
@@ -48,7 +48,6 @@ private:
 
     FieldLink link_;
     std::unique_ptr<ListLink> listLink_;
-    db::DataSource* listSource_ = nullptr;
     QString keyField_;
     QString listField_;
     std::vector<db::Value> keys_;

@@ -60,14 +60,18 @@ DbNavigator::~DbNavigator() = default;
 
 void DbNavigator::setDataSource(db::DataSource* source)
 {
-    if (source_ == source)
+    if (dataSource() == source)
         return;
-    if (source_ && !source)
-        source_->removeLink(link_.get());
-    source_ = source;
-    if (source_)
-        source_->addLink(link_.get());
+    if (source)
+        source->addLink(link_.get());   // leaves the previous source too
+    else if (dataSource())
+        dataSource()->removeLink(link_.get());
     updateButtons();
+}
+
+db::DataSource* DbNavigator::dataSource() const
+{
+    return link_->dataSource();
 }
 
 void DbNavigator::setVisibleButtons(std::initializer_list<Button> list)
@@ -97,8 +101,9 @@ void DbNavigator::setHints(const QStringList& hints)
 
 void DbNavigator::updateButtons()
 {
-    db::Dataset* ds = source_ ? source_->dataSet() : nullptr;
-    const bool active = ds && ds->active() && source_->enabled;
+    db::DataSource* source = dataSource();
+    db::Dataset* ds = source ? source->dataSet() : nullptr;
+    const bool active = ds && ds->active() && source->enabled;
     const bool editing = active && (ds->state() == db::DsState::Edit || ds->state() == db::DsState::Insert);
     const bool canModify = active && !FieldLink::dataSetReadOnly(ds);
     const bool empty = !active || ds->isEmpty();
@@ -127,7 +132,7 @@ bool DbNavigator::askDelete()
 
 void DbNavigator::BtnClick(Button b)
 {
-    db::Dataset* ds = source_ ? source_->dataSet() : nullptr;
+    db::Dataset* ds = dataSource() ? dataSource()->dataSet() : nullptr;
     if (!ds)
         return;
     try {

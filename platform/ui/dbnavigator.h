@@ -26,7 +26,7 @@ public:
     ~DbNavigator() override;
 
     void setDataSource(db::DataSource* source);
-    db::DataSource* dataSource() const { return source_; }
+    db::DataSource* dataSource() const;   // nullptr once the source is gone
 
     void setVisibleButtons(std::initializer_list<Button> buttons);
     void setButtonVisible(Button b, bool visible);
@@ -54,7 +54,6 @@ private:
 
     std::array<QToolButton*, ButtonCount> buttons_{};
     std::array<bool, ButtonCount> visible_{};
-    db::DataSource* source_ = nullptr;
     std::unique_ptr<Link> link_;
     bool confirmDelete_ = true;
     IUserDialogs* dialogs_ = nullptr;

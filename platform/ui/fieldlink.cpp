@@ -24,14 +24,13 @@ FieldLink::~FieldLink()
 
 void FieldLink::setDataSource(db::DataSource* source)
 {
-    if (source_ == source)
+    if (dataSource() == source)
         return;
     unbindField();
-    if (source_ && !source)
-        source_->removeLink(this);
-    source_ = source;
-    if (source_)
-        source_->addLink(this);   // leaves the previous source too
+    if (source)
+        source->addLink(this);   // leaves the previous source too
+    else if (dataSource())
+        dataSource()->removeLink(this);
     bindField();
     editingChange();
     dataChange();
@@ -50,7 +49,7 @@ void FieldLink::setFieldName(const QString& name)
 
 db::Dataset* FieldLink::dataSet() const
 {
-    return source_ ? source_->dataSet() : nullptr;
+    return dataSource() ? dataSource()->dataSet() : nullptr;
 }
 
 bool FieldLink::active() const
@@ -94,14 +93,14 @@ bool FieldLink::editing() const
 
 bool FieldLink::canEditNow() const
 {
-    return editing() || (canModify() && source_->autoEdit && source_->enabled);
+    return editing() || (canModify() && dataSource()->autoEdit && dataSource()->enabled);
 }
 
 bool FieldLink::edit()
 {
     if (editing())
         return true;
-    if (!canModify() || !source_->autoEdit)
+    if (!canModify() || !dataSource()->autoEdit)
         return false;
     inEdit_ = true;
     try {

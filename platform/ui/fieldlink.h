@@ -26,8 +26,7 @@ public:
     FieldLink(const FieldLink&) = delete;
     FieldLink& operator=(const FieldLink&) = delete;
 
-    void setDataSource(db::DataSource* source);
-    db::DataSource* dataSource() const { return source_; }
+    void setDataSource(db::DataSource* source);   // dataSource(): nullptr once the source is gone
     void setFieldName(const QString& name);
     const QString& fieldName() const { return fieldName_; }
     db::Field* field() const { return field_; }
@@ -79,7 +78,6 @@ private:
     void editingChange();
 
     QPointer<QWidget> control_;
-    db::DataSource* source_ = nullptr;
     QString fieldName_;
     db::Field* field_ = nullptr;
     bool readOnly_ = false;

@@ -4,17 +4,20 @@
 #include "testapplication.h"
 
 #include "ui/controlerrors.h"
+#include "ui/datasettablemodel.h"
 #include "ui/dbcheckbox.h"
 #include "ui/dbcombobox.h"
 #include "ui/dbedit.h"
 #include "ui/dbeditnum.h"
 #include "ui/dblookupcombo.h"
 #include "ui/dbmemo.h"
+#include "ui/dbnavigator.h"
 
 #include "db/database.h"
 #include "db/datasource.h"
 #include "db/dberror.h"
 #include "db/dbffile.h"
+#include "db/memdataset.h"
 #include "db/table.h"
 #include "tests/support/tempfolder.h"
 
@@ -277,6 +280,49 @@ TEST_F(DbControlsTest, CheckComboLookupAndMemoWriteTheirFields)
     EXPECT_EQ(table->state(), db::DsState::Edit);
     table->post();
     EXPECT_EQ(stored("POZN"), "riadok 1\r\nriadok 2\r\nriadok 3");
+}
+
+// A form's own data source dies before its child controls, and a data module's before the
+// windows that still show it: every control forgets the source and stays usable.
+TEST(DataAwareControls, OutliveTheirDataSource)
+{
+    uitest::application();
+    db::MemDataset list;
+    list.fieldDefs().add("KOD", db::FieldType::String, 3);
+    list.createDataSet();
+    list.appendRecord({"A"});
+    list.first();
+    auto source = std::make_unique<db::DataSource>(&list);
+
+    DbEdit edit;
+    edit.setDataSource(source.get());
+    edit.setDataField("KOD");
+    DbNavigator navigator;
+    navigator.setDataSource(source.get());
+    DbLookupCombo combo;
+    combo.setListSource(source.get());
+    combo.setKeyField("KOD");
+    DatasetTableModel model;
+    model.setDataSource(source.get());
+    ASSERT_EQ(edit.text(), "A");
+    ASSERT_EQ(model.rowCount(), 1);
+
+    source.reset();
+    EXPECT_EQ(edit.dataSource(), nullptr);
+    EXPECT_EQ(edit.link().dataSet(), nullptr);
+    EXPECT_FALSE(edit.link().canEditNow());
+    EXPECT_EQ(navigator.dataSource(), nullptr);
+    navigator.BtnClick(DbNavigator::Next);
+    EXPECT_EQ(combo.listSource(), nullptr);
+    combo.reloadList();
+    EXPECT_EQ(combo.count(), 0);
+    EXPECT_EQ(model.dataSource(), nullptr);
+    EXPECT_EQ(model.rowCount(), 0);
+    // Unbinding afterwards is harmless too.
+    edit.setDataSource(nullptr);
+    navigator.setDataSource(nullptr);
+    combo.setListSource(nullptr);
+    model.setDataSource(nullptr);
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 #include "db/templatebuilder.h"
 #include "tests/support/tempfolder.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
 

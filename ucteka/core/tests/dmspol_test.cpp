@@ -8,8 +8,6 @@
 #include "db/session.h"
 #include "db/templatebuilder.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using ui::ModalResult;

@@ -17,8 +17,6 @@
 #include "db/table.h"
 #include "db/templatebuilder.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace core;

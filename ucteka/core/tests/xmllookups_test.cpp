@@ -1,3 +1,4 @@
+#include "ucteka/core/xmlfunctions.h"
 #include "ucteka/core/xmllookups.h"
 #include "ucteka/core/xmlutil.h"
 
@@ -71,7 +72,7 @@ TEST(XmlSingleChild, MissingAndRepeatedElements)
     // Without reporting: the first of two, nothing for a missing one, no message either way.
     xmlNode* first = XmlSingleChild(QStringLiteral("Cislo"), head, true);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char*>(xmlNodeGetContent(first))), QStringLiteral("FV001"));
+    EXPECT_EQ(XmlNodeText(first), QStringLiteral("FV001"));
     EXPECT_EQ(XmlSingleChild(QStringLiteral("Suma"), head, true), nullptr);
     EXPECT_NE(XmlSingleChild(QStringLiteral("Mena"), head, true), nullptr);
 
