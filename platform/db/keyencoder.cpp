@@ -5,6 +5,7 @@
 #include "dberror.h"
 #include "dbffile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -34,7 +35,7 @@ void appendDateKey(const QDate& d, std::string& out)
         out.push_back(char((n >> (i * 8)) & 0xFF));
 }
 
-KeyEncoder::KeyEncoder(const DbfFile& file, const std::vector<KeyPart>& parts)
+KeyEncoder::KeyEncoder(const DbfFile& file, const std::vector<KeyPart>& parts, bool breakTies) : breakTies_(breakTies)
 {
     for (const KeyPart& kp : parts) {
         Part p;
@@ -50,21 +51,46 @@ KeyEncoder::KeyEncoder(const DbfFile& file, const std::vector<KeyPart>& parts)
 }
 
 // Collation rank of every byte of a code page: a stored text becomes its key without
-// being decoded into a QString first.
-static const quint8* byteRanks(const Codec& codec)
+// being decoded into a QString first. With it the tie of every byte: the number of the
+// page's characters of the same rank with a lower code, for the byte's character as
+// stored and upper-cased.
+namespace {
+struct ByteTables {
+    quint8 rank[256];
+    quint8 tie[256];
+    quint8 upperTie[256];
+};
+}  // namespace
+
+static const ByteTables& byteTables(const Codec& codec)
 {
     struct Tables {
-        quint8 rank[3][256];
+        ByteTables page[3];
         Tables()
         {
             const CodePage pages[3] = {CodePage::Cp852, CodePage::Cp1250, CodePage::Raw};
-            for (int p = 0; p < 3; ++p)
-                for (int b = 0; b < 256; ++b)
-                    rank[p][b] = collationRank(QChar(Codec::get(pages[p]).toUnicode(quint8(b))));
+            for (int p = 0; p < 3; ++p) {
+                char16_t code[256];
+                for (int b = 0; b < 256; ++b) {
+                    code[b] = Codec::get(pages[p]).toUnicode(quint8(b));
+                    page[p].rank[b] = collationRank(QChar(code[b]));
+                }
+                auto tieOf = [&](char16_t c) {
+                    const quint8 r = collationRank(QChar(c));
+                    int below = 0;
+                    for (int b = 0; b < 256; ++b)
+                        below += page[p].rank[b] == r && code[b] < c;
+                    return quint8(std::min(below, 255));
+                };
+                for (int b = 0; b < 256; ++b) {
+                    page[p].tie[b] = tieOf(code[b]);
+                    page[p].upperTie[b] = tieOf(QChar::toUpper(code[b]));
+                }
+            }
         }
     };
     static const Tables tables;
-    return tables.rank[codec.codePage() == CodePage::Cp852 ? 0 : codec.codePage() == CodePage::Cp1250 ? 1 : 2];
+    return tables.page[codec.codePage() == CodePage::Cp852 ? 0 : codec.codePage() == CodePage::Cp1250 ? 1 : 2];
 }
 
 static bool isTextType(char t) { return t == 'C' || t == 'M'; }
@@ -72,6 +98,9 @@ static bool isTextType(char t) { return t == 'C' || t == 'M'; }
 void KeyEncoder::encodeRecord(const DbfFile& file, const char* record, std::string& out) const
 {
     out.clear();
+    thread_local std::string ties;
+    ties.clear();
+    size_t tiesUsed = 0;   // up to the last byte that is not 0
     for (const Part& p : parts_) {
         const DbfFieldInfo& fi = file.field(p.field);
         const char* src = record + fi.offset;
@@ -81,13 +110,22 @@ void KeyEncoder::encodeRecord(const DbfFile& file, const char* record, std::stri
                 start = std::min(fi.width, p.def.decimals - 1);
                 len = std::min(fi.width - start, p.def.width);
             }
-            const quint8* ranks = byteRanks(file.codec());
+            const ByteTables& tables = byteTables(file.codec());
             const char* t = src + start;
             while (len > 0 && (t[len - 1] == ' ' || t[len - 1] == '\0'))
                 --len;
             for (int i = 0; i < len; ++i)
-                out.push_back(char(ranks[quint8(t[i])]));
+                out.push_back(char(tables.rank[quint8(t[i])]));
             out.push_back('\0');
+            if (breakTies_) {
+                const quint8* tie = p.def.transform == KeyPart::Transform::Upper ? tables.upperTie : tables.tie;
+                for (int i = 0; i < len; ++i) {
+                    const quint8 b = tie[quint8(t[i])];
+                    ties.push_back(char(b));
+                    if (b)
+                        tiesUsed = ties.size();
+                }
+            }
         } else if (p.type == 'D') {
             appendDateKey(DbfFile::decodeDate(src), out);
         } else if (p.type == 'L') {
@@ -99,6 +137,7 @@ void KeyEncoder::encodeRecord(const DbfFile& file, const char* record, std::stri
             appendNumberKey(v, isNull, out);
         }
     }
+    out.append(ties.data(), tiesUsed);
 }
 
 void KeyEncoder::encodeValue(const Part& p, const Value& v, std::string& out, bool open) const
