@@ -264,23 +264,8 @@ void Journal::recordAppend(const QByteArray& table, quint32 recno) { append('A',
 
 void Journal::append(char kind, const QByteArray& table, quint32 recno, std::string_view image)
 {
-    if (fd_ < 0) {
-        QDir().mkpath(folder_);
-        // A random part: a journal left by an earlier process of the same number stays apart.
-        do {
-            path_ = QDir(folder_).filePath(QStringLiteral("%1%2_%3%4")
-                                               .arg(QLatin1String(journalPrefix))
-                                               .arg(QCoreApplication::applicationPid())
-                                               .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
-                                               .arg(QLatin1String(journalSuffix)));
-        } while (QFileInfo::exists(path_));
-        lock_ = LockFile::acquire(path_, true);
-        // Held while the transaction lives: recovery replays only journals nobody holds.
-        lock_->tryOpenExclusive(this);
-        fd_ = ::dup(lock_->fd());
-        if (fd_ < 0)
-            throwDbError(ErrorCode::Io, QStringLiteral("Žurnál transakcie nemožno vytvoriť."), path_);
-    }
+    if (fd_ < 0)
+        create();
     std::string& e = entry_;
     e.clear();
     e.push_back(kind);
@@ -301,6 +286,35 @@ void Journal::append(char kind, const QByteArray& table, quint32 recno, std::str
             throwDbError(ErrorCode::Io, QStringLiteral("Do žurnálu transakcie nemožno zapisovať."), path_);
         done += size_t(w);
     }
+}
+
+void Journal::create()
+{
+    QDir().mkpath(folder_);
+    // A random part: a journal left by an earlier process of the same number stays apart.
+    const QString name = QStringLiteral("%1_%2")
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    const QString path = QDir(folder_).filePath(QStringLiteral("%1%2%3").arg(QLatin1String(journalPrefix), name, QLatin1String(journalSuffix)));
+    // Made and locked under another name first: an opener that found it empty and unheld
+    // would take it for the journal of a dead process.
+    const QString draft = QDir(folder_).filePath(QStringLiteral("~new_%1.jnl").arg(name));
+    auto lock = LockFile::acquire(draft, true);
+    // Held while the transaction lives: recovery replays only journals nobody holds.
+    if (!lock->tryOpenExclusive(this) || ::rename(QFile::encodeName(draft).constData(), QFile::encodeName(path).constData()) != 0) {
+        lock->releaseOpen(this);
+        QFile::remove(draft);
+        throwDbError(ErrorCode::Io, QStringLiteral("Žurnál transakcie nemožno vytvoriť."), path);
+    }
+    const int fd = ::dup(lock->fd());
+    if (fd < 0) {
+        QFile::remove(path);
+        lock->releaseOpen(this);
+        throwDbError(ErrorCode::Io, QStringLiteral("Žurnál transakcie nemožno vytvoriť."), path);
+    }
+    lock_ = std::move(lock);
+    path_ = path;
+    fd_ = fd;
 }
 
 int Journal::recoverFolder(const QString& folder)

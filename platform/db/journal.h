@@ -42,6 +42,7 @@ public:
     static int recoverFolder(const QString& folder);
 
 private:
+    void create();
     void append(char kind, const QByteArray& table, quint32 recno, std::string_view image);
 
     QString folder_;

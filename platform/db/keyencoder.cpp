@@ -95,12 +95,50 @@ static const ByteTables& byteTables(const Codec& codec)
 
 static bool isTextType(char t) { return t == 'C' || t == 'M'; }
 
+namespace {
+
+// The ties of a key's texts, half a byte each, the first in the high half: a tie of 15 or
+// more is 15 and two more halves of the rest, which keeps the order. Zero bytes at the end
+// are left out; as every key of equal texts has as many ties, a shorter tail sorts first
+// exactly when the longer one goes on with zeros.
+class TieWriter {
+public:
+    explicit TieWriter(std::string& out) : out_(out) { out_.clear(); }
+    void add(quint8 tie)
+    {
+        if (tie < 15) {
+            half(tie);
+        } else {
+            half(15);
+            half(quint8((tie - 15) >> 4));
+            half(quint8((tie - 15) & 15));
+        }
+    }
+    size_t used() const { return used_; }
+
+private:
+    void half(quint8 v)
+    {
+        if (!low_)
+            out_.push_back(char(v << 4));
+        else
+            out_.back() = char(out_.back() | v);
+        low_ = !low_;
+        if (v)
+            used_ = out_.size();
+    }
+    std::string& out_;
+    bool low_ = false;
+    size_t used_ = 0;
+};
+
+}  // namespace
+
 void KeyEncoder::encodeRecord(const DbfFile& file, const char* record, std::string& out) const
 {
     out.clear();
-    thread_local std::string ties;
-    ties.clear();
-    size_t tiesUsed = 0;   // up to the last byte that is not 0
+    thread_local std::string tieBytes;
+    TieWriter ties(tieBytes);
     for (const Part& p : parts_) {
         const DbfFieldInfo& fi = file.field(p.field);
         const char* src = record + fi.offset;
@@ -114,17 +152,16 @@ void KeyEncoder::encodeRecord(const DbfFile& file, const char* record, std::stri
             const char* t = src + start;
             while (len > 0 && (t[len - 1] == ' ' || t[len - 1] == '\0'))
                 --len;
+            const size_t at = out.size();
+            out.resize(at + size_t(len) + 1);
+            char* o = out.data() + at;
             for (int i = 0; i < len; ++i)
-                out.push_back(char(tables.rank[quint8(t[i])]));
-            out.push_back('\0');
+                o[i] = char(tables.rank[quint8(t[i])]);
+            o[len] = '\0';
             if (breakTies_) {
                 const quint8* tie = p.def.transform == KeyPart::Transform::Upper ? tables.upperTie : tables.tie;
-                for (int i = 0; i < len; ++i) {
-                    const quint8 b = tie[quint8(t[i])];
-                    ties.push_back(char(b));
-                    if (b)
-                        tiesUsed = ties.size();
-                }
+                for (int i = 0; i < len; ++i)
+                    ties.add(tie[quint8(t[i])]);
             }
         } else if (p.type == 'D') {
             appendDateKey(DbfFile::decodeDate(src), out);
@@ -137,7 +174,7 @@ void KeyEncoder::encodeRecord(const DbfFile& file, const char* record, std::stri
             appendNumberKey(v, isNull, out);
         }
     }
-    out.append(ties.data(), tiesUsed);
+    out.append(tieBytes.data(), ties.used());
 }
 
 void KeyEncoder::encodeValue(const Part& p, const Value& v, std::string& out, bool open) const

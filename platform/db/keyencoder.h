@@ -5,9 +5,9 @@
 // dates as day numbers, logicals as one byte. Blank numbers and dates sort first.
 //
 // Texts whose collation keys are equal (čaj, ČAJ) sort by their characters' codes, as the
-// SQL collation breaks such ties: a stored record's key ends with one byte per character of
-// its text parts, the character's place among the characters of its rank by code (trailing
-// zeros left out). Keys of given values (searches, ranges) have no such tail, so they still
+// SQL collation breaks such ties: a stored record's key ends with the ties of its text parts,
+// for each character its place among the characters of its rank by code, half a byte each
+// (see TieWriter). Keys of given values (searches, ranges) have no such tail, so they still
 // match every spelling; tags that keep one record per key (unique) leave it out.
 
 #include "tabledef.h"
