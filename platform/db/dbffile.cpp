@@ -255,6 +255,7 @@ void DbfFile::remap(quint64 needed)
     if (::fstat(locks_->fd(), &st) != 0)
         throwDbError(ErrorCode::Io, QStringLiteral("Tabuľku nemožno čítať."), path_);
     fileSize_ = size_t(st.st_size);
+    sizeKnown_ = true;
     if (map_.data() && needed <= map_.size() && fileSize_ <= map_.size())
         return;
     map_.unmap();
@@ -312,6 +313,7 @@ bool DbfFile::sync()
     checkMapping();
     if (stamp == stamp_ && count == recordCount_)
         return false;
+    sizeKnown_ = false;   // every writer that changes the size changes the count or the stamp
     stamp_ = stamp;
     recordCount_ = count;
     const quint64 need = quint64(headerLength_) + quint64(count) * quint64(recordLength_);
@@ -469,16 +471,15 @@ quint32 DbfFile::appendRecord(const char* data, const std::function<void(quint32
     // that is not in the file yet. Records given back by a rollback may follow the count:
     // the end mark goes only where it overwrites none of their deleted flags.
     const qint64 at = qint64(headerLength_) + qint64(recno - 1) * recordLength_;
-    struct stat st;
-    if (::fstat(locks_->fd(), &st) != 0)
-        throwDbError(ErrorCode::Io, QStringLiteral("Tabuľku nemožno čítať."), path_);
+    if (!sizeKnown_)
+        remap(0);   // learns the size
     std::string buf(data, size_t(recordLength_));
-    if (st.st_size < at + 2 * qint64(recordLength_))
+    if (qint64(fileSize_) < at + 2 * qint64(recordLength_))
         buf.push_back('\x1A');
     pwriteAll(buf.data(), buf.size(), at);
     recordCount_ = recno;
     const quint64 end = quint64(headerLength_) + quint64(recno) * quint64(recordLength_);
-    fileSize_ = std::max<size_t>({fileSize_, size_t(st.st_size), size_t(end) + (buf.size() > size_t(recordLength_) ? 1 : 0)});
+    fileSize_ = std::max<size_t>(fileSize_, size_t(end) + (buf.size() > size_t(recordLength_) ? 1 : 0));
     if (end + 1 > map_.size())
         remap(end + 1);
     maintainIndexes(recno, data);
@@ -524,7 +525,13 @@ void DbfFile::giveBack(const std::vector<quint32>& recnos, quint32 countBefore)
         return;
     struct Shared {
         LockFile& locks;
-        ~Shared() { locks.endMappedAlone(); }
+        ~Shared()
+        {
+            try {
+                locks.endMappedAlone();
+            } catch (...) {
+            }
+        }
     } shared{*locks_};
     // Cut first: a process killed in between leaves the deleted flag of the first record
     // given back where the end mark goes, never an end mark before deleted records.

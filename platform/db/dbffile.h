@@ -174,6 +174,7 @@ private:
     bool stampPending_ = false;   // a record was rewritten in a batch since the last stamp
     MappedFile map_;
     size_t fileSize_ = 0;   // bytes of the file that may be read through the mapping
+    bool sizeKnown_ = false;  // fileSize_ is the size of the file: no other writer since
     bool defunct_ = false;  // the file shrank under the mapping
     bool holdsMapped_ = false;
     std::vector<IndexDef> declared_;
