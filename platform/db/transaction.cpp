@@ -6,14 +6,7 @@
 #include "lockfile.h"
 #include "pathresolver.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <algorithm>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace db {
 
@@ -56,10 +49,9 @@ void Transaction::saveImage(DbfFile& file, quint32 recno)
         return;
     const size_t at = u.images.size();
     u.images.append(r, size_t(file.recordLength()));
-    file.checkMapping();   // never an image of pages the file lost meanwhile
-    const std::string_view image(u.images.data() + at, size_t(file.recordLength()));
     try {
-        journal_->recordImage(u.journalName, recno, image);
+        file.checkMapping();   // never an image of pages the file lost meanwhile
+        journal_->recordImage(u.journalName, recno, std::string_view(u.images.data() + at, size_t(file.recordLength())));
     } catch (...) {
         u.images.resize(at);
         throw;
