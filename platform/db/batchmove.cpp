@@ -366,9 +366,7 @@ int BatchMove::append()
         // Inside a transaction its rollback takes the records back; outside, the move does.
         if (!tx) {
             try {
-                for (auto it = appended.rbegin(); it != appended.rend(); ++it)
-                    file.setDeleted(*it, true);
-                file.dropAppended(countBefore);
+                file.giveBack(appended, countBefore);
             } catch (...) {
             }
         }

@@ -4,6 +4,7 @@
 #include "dberror.h"
 #include "filemodes.h"
 #include "dbtfile.h"
+#include "journal.h"
 #include "lockfile.h"
 #include "memindex.h"
 #include "pathresolver.h"
@@ -14,7 +15,6 @@
 #include <cmath>
 #include <ctime>
 #include <cstring>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,6 +113,10 @@ void DbfFile::validateHeader(const QByteArray& head, qint64 fileSize, const QStr
         damaged(path, QStringLiteral("tabuľka nemá polia"));
     if (pos >= headerLength || h[pos] != '\x0D')
         damaged(path, QStringLiteral("chýba koniec popisu polí"));
+    // The records begin right after the field list; any other length would read every
+    // record shifted.
+    if (headerLength != pos + 1)
+        damaged(path, QStringLiteral("dĺžka hlavičky %1 nezodpovedá počtu polí (%2)").arg(headerLength).arg(fields));
     if (offset > recordLength)
         damaged(path, QStringLiteral("polia sú dlhšie ako záznam"));
     if (qint64(headerLength) + qint64(count) * recordLength > fileSize)
@@ -132,6 +136,9 @@ std::shared_ptr<DbfFile> DbfFile::open(const QString& path, CodePage fallback)
         if (auto existing = it->second.lock(); existing && !existing->replaced())
             return existing;
     }
+    // The first opener of the table in this process: what a process killed in the middle of
+    // a transaction left must be finished before anything reads it.
+    Journal::recoverFolder(QFileInfo(key).absolutePath());
     std::shared_ptr<DbfFile> f(new DbfFile());
     f->load(path, fallback);
     reg[key] = f;
@@ -144,24 +151,50 @@ void DbfFile::forget(const QString& path)
     registry().erase(canonicalKey(path));
 }
 
+// The header and then the size of the file. In this order an append elsewhere, which writes
+// its record before the count, can only make the size larger than the count says.
+qint64 DbfFile::readHeader(QByteArray& head) const
+{
+    const int fd = locks_->fd();
+    head = QByteArray(32, '\0');
+    if (::pread(fd, head.data(), 32, 0) != 32)
+        head.clear();
+    const int headerLength = head.isEmpty() ? 0 : le16(head.constData() + OffHeaderLength);
+    if (headerLength > 32) {
+        head.resize(headerLength);
+        if (::pread(fd, head.data(), size_t(headerLength), 0) != headerLength)
+            head.truncate(32);
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        throwDbError(ErrorCode::Io, QStringLiteral("Tabuľku nemožno čítať."), path_);
+    return st.st_size;
+}
+
 void DbfFile::load(const QString& path, CodePage fallback)
 {
     path_ = path;
     locks_ = LockFile::acquire(path);
-    const int fd = locks_->fd();
-    struct stat st;
-    if (::fstat(fd, &st) != 0)
-        throwDbError(ErrorCode::Io, QStringLiteral("Tabuľku nemožno čítať."), path);
-    QByteArray head(32, '\0');
-    if (st.st_size < 32 || ::pread(fd, head.data(), 32, 0) != 32)
-        damaged(path, QStringLiteral("hlavička je neúplná"));
-    const int headerLength = le16(head.constData() + OffHeaderLength);
-    if (headerLength > 32 && headerLength <= st.st_size && headerLength < 65536) {
-        head.resize(headerLength);
-        if (::pread(fd, head.data(), size_t(headerLength), 0) != headerLength)
-            damaged(path, QStringLiteral("hlavička je neúplná"));
+    // Before the first look at the size: a rollback elsewhere that is cutting the file
+    // back finishes first.
+    locks_->holdMapped();
+    holdsMapped_ = true;
+    QByteArray head;
+    qint64 size = readHeader(head);
+    const auto countFits = [&] {
+        if (head.size() < 12)
+            return true;   // left to the validation
+        const char* h = head.constData();
+        return qint64(le16(h + OffHeaderLength)) + qint64(le32(h + OffRecordCount)) * le16(h + OffRecordLength) <= size;
+    };
+    if (!countFits()) {
+        // A file made smaller in between (a rollback elsewhere lowers the count first), or
+        // damage: under the header lock no writer of a table is half way, so a count that
+        // still exceeds the file is damage.
+        HeaderLock guard(*locks_);
+        size = readHeader(head);
     }
-    validateHeader(head, st.st_size, path);
+    validateHeader(head, size, path);
     const char* h = head.constData();
     version_ = quint8(h[0]);
     headerLength_ = le16(h + OffHeaderLength);
@@ -192,7 +225,7 @@ void DbfFile::load(const QString& path, CodePage fallback)
             throwDbError(ErrorCode::TableNotFound, QStringLiteral("Chýba súbor poznámok (.DBT) tabuľky."), path);
         memo_ = std::make_unique<DbtFile>(info.absolutePath() + QLatin1Char('/') + dbt, version_ == 0x83);
     }
-    remap(quint64(st.st_size));
+    remap(quint64(size));
     localVersion_ = 1;
     key_ = canonicalKey(path);
     auto it = runTimeIndexes().find(key_);
@@ -202,8 +235,9 @@ void DbfFile::load(const QString& path, CodePage fallback)
 
 DbfFile::~DbfFile()
 {
-    if (map_)
-        ::munmap(map_, mapSize_);
+    map_.unmap();
+    if (holdsMapped_)
+        locks_->releaseMapped();
     std::lock_guard<std::recursive_mutex> guard(registryMutex);
     auto& reg = registry();
     for (auto it = reg.begin(); it != reg.end(); ++it) {
@@ -222,28 +256,32 @@ void DbfFile::remap(quint64 needed)
     if (::fstat(locks_->fd(), &st) != 0)
         throwDbError(ErrorCode::Io, QStringLiteral("Tabuľku nemožno čítať."), path_);
     fileSize_ = size_t(st.st_size);
-    if (map_ && needed <= mapSize_ && fileSize_ <= mapSize_)
+    sizeKnown_ = true;
+    if (map_.data() && needed <= map_.size() && fileSize_ <= map_.size())
         return;
-    if (map_)
-        ::munmap(map_, mapSize_);
-    map_ = nullptr;
-    mapSize_ = 0;
+    map_.unmap();
     if (fileSize_ < 32)
         damaged(path_, QStringLiteral("súbor bol skrátený"));
     const size_t want = std::max<size_t>(fileSize_, size_t(needed));
     const size_t page = size_t(::sysconf(_SC_PAGESIZE));
     const size_t len = (want + want / 4 + (1u << 20) + page - 1) / page * page;
-    void* m = ::mmap(nullptr, len, PROT_READ, MAP_SHARED, locks_->fd(), 0);
-    if (m == MAP_FAILED)
+    if (!map_.map(locks_->fd(), len))
         throwDbError(ErrorCode::Io, QStringLiteral("Tabuľku nemožno čítať (mmap)."), path_);
-    map_ = static_cast<char*>(m);
-    mapSize_ = len;
+}
+
+void DbfFile::mappingLost()
+{
+    defunct_ = true;
+    throwDbError(ErrorCode::Io,
+                 QStringLiteral("Súbor tabuľky medzitým skrátil alebo prepísal iný program; tabuľku treba otvoriť znova."), path_);
 }
 
 bool DbfFile::readOnly() const { return locks_->readOnly(); }
 
 bool DbfFile::replaced() const
 {
+    if (defunct_ || map_.lost())
+        return true;
     struct stat byPath, byFd;
     if (::stat(QFile::encodeName(path_).constData(), &byPath) != 0 || ::fstat(locks_->fd(), &byFd) != 0)
         return false;
@@ -270,10 +308,13 @@ std::vector<FieldDef> DbfFile::fieldDefs() const
 
 bool DbfFile::sync()
 {
-    const quint32 stamp = le32(map_ + OffChangeStamp);
-    const quint32 count = le32(map_ + OffRecordCount);
+    checkMapping();
+    const quint32 stamp = le32(map_.data() + OffChangeStamp);
+    const quint32 count = le32(map_.data() + OffRecordCount);
+    checkMapping();
     if (stamp == stamp_ && count == recordCount_)
         return false;
+    sizeKnown_ = false;   // every writer that changes the size changes the count or the stamp
     stamp_ = stamp;
     recordCount_ = count;
     const quint64 need = quint64(headerLength_) + quint64(count) * quint64(recordLength_);
@@ -299,6 +340,7 @@ void DbfFile::readHeaderLocked()
 
 const char* DbfFile::record(quint32 recno)
 {
+    checkMapping();
     if (recno == 0 || recno > recordCount_)
         return nullptr;
     const quint64 off = quint64(headerLength_) + quint64(recno - 1) * quint64(recordLength_);
@@ -307,13 +349,15 @@ const char* DbfFile::record(quint32 recno)
         if (off + quint64(recordLength_) > fileSize_)
             return nullptr;
     }
-    return map_ + off;
+    return map_.data() + off;
 }
 
 bool DbfFile::isDeleted(quint32 recno)
 {
     const char* r = record(recno);
-    return !r || r[0] == '*';
+    const bool deleted = !r || r[0] == '*';
+    checkMapping();
+    return deleted;
 }
 
 // ---------------------------------------------------------------- writing
@@ -351,7 +395,8 @@ static QDate cachedToday()
 void DbfFile::bumpStamp()
 {
     char h[19];
-    std::memcpy(h, map_ + 1, sizeof h);
+    std::memcpy(h, map_.data() + 1, sizeof h);
+    checkMapping();
     const QDate today = cachedToday();
     h[0] = char(today.year() - 1900);
     h[1] = char(today.month());
@@ -424,35 +469,78 @@ quint32 DbfFile::appendRecord(const char* data, const std::function<void(quint32
     if (beforeWrite)
         beforeWrite(recno);
     // The record and the end mark first, the count after: a reader never counts a record
-    // that is not in the file yet.
+    // that is not in the file yet. Records given back by a rollback may follow the count:
+    // the end mark goes only where it overwrites none of their deleted flags.
+    const qint64 at = qint64(headerLength_) + qint64(recno - 1) * recordLength_;
+    if (!sizeKnown_)
+        remap(0);   // learns the size
     std::string buf(data, size_t(recordLength_));
-    buf.push_back('\x1A');
-    pwriteAll(buf.data(), buf.size(), qint64(headerLength_) + qint64(recno - 1) * recordLength_);
+    if (qint64(fileSize_) < at + 2 * qint64(recordLength_))
+        buf.push_back('\x1A');
+    pwriteAll(buf.data(), buf.size(), at);
     recordCount_ = recno;
     const quint64 end = quint64(headerLength_) + quint64(recno) * quint64(recordLength_);
-    fileSize_ = std::max<size_t>(fileSize_, size_t(end) + 1);
-    if (end + 1 > mapSize_)
+    fileSize_ = std::max<size_t>(fileSize_, size_t(end) + (buf.size() > size_t(recordLength_) ? 1 : 0));
+    if (end + 1 > map_.size())
         remap(end + 1);
     maintainIndexes(recno, data);
     bumpStamp();
     return recno;
 }
 
-void DbfFile::dropAppended(quint32 countBefore)
+void DbfFile::giveBack(const std::vector<quint32>& recnos, quint32 countBefore)
 {
     HeaderLock guard(*locks_);
     readHeaderLocked();
+    struct stat st;
+    if (::fstat(locks_->fd(), &st) != 0)
+        throwDbError(ErrorCode::Io, QStringLiteral("Tabuľku nemožno čítať."), path_);
+    for (quint32 r : recnos) {
+        if (r == 0)
+            continue;
+        if (r <= recordCount_) {
+            if (!isDeleted(r))
+                setDeleted(r, true);
+            continue;
+        }
+        // Written but never counted (the writer was killed in between): no tag holds it,
+        // only its flag needs the mark.
+        const qint64 flag = qint64(headerLength_) + qint64(r - 1) * recordLength_;
+        if (flag < st.st_size) {
+            const char deleted = '*';
+            pwriteAll(&deleted, 1, flag);
+        }
+    }
     quint32 n = recordCount_;
     while (n > countBefore && isDeleted(n))
         --n;
-    if (n == recordCount_)
+    if (n != recordCount_) {
+        recordCount_ = n;
+        bumpStamp();
+    }
+    // When no other process reads the file through a mapping, the file is cut back so that
+    // the end mark follows the last record again. Otherwise the records given back keep
+    // their place and their deleted flags, and the next append overwrites the first of them.
+    const qint64 end = qint64(headerLength_) + qint64(n) * recordLength_;
+    if (st.st_size <= end + 1 || !locks_->tryHoldMappedAlone())
         return;
-    // Only the count shrinks: the bytes stay (a reader of another process may still map them)
-    // and the next append overwrites them.
-    recordCount_ = n;  // the records given back are deleted, so no tag holds them
+    struct Shared {
+        LockFile& locks;
+        ~Shared()
+        {
+            try {
+                locks.endMappedAlone();
+            } catch (...) {
+            }
+        }
+    } shared{*locks_};
+    // Cut first: a process killed in between leaves the deleted flag of the first record
+    // given back where the end mark goes, never an end mark before deleted records.
+    if (::ftruncate(locks_->fd(), end + 1) != 0)
+        throwDbError(ErrorCode::Io, QStringLiteral("Tabuľku nemožno skrátiť: %1").arg(QString::fromLocal8Bit(strerror(errno))), path_);
+    fileSize_ = size_t(end + 1);
     const char eof = '\x1A';
-    pwriteAll(&eof, 1, qint64(headerLength_) + qint64(n) * recordLength_);
-    bumpStamp();
+    pwriteAll(&eof, 1, end);
 }
 
 void DbfFile::setDeleted(quint32 recno, bool deleted)
@@ -461,6 +549,7 @@ void DbfFile::setDeleted(quint32 recno, bool deleted)
     if (!r)
         throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Záznam %1 neexistuje.").arg(recno), path_);
     std::string copy(r, size_t(recordLength_));
+    checkMapping();
     copy[0] = deleted ? '*' : ' ';
     writeRecord(recno, copy.data());
 }
@@ -541,44 +630,64 @@ void DbfFile::create(const QString& path, const std::vector<FieldDef>& fields, C
 
 // ---------------------------------------------------------------- values
 
-double DbfFile::decodeNumber(const char* p, int width, bool* isNull)
+namespace {
+
+enum class NumberText { Blank, Number, Invalid };
+
+inline bool isBlank(char c) { return c == ' ' || c == '\0'; }
+
+NumberText parseNumber(const char* p, int width, double* value)
 {
-    // Plain ASCII digits, optional sign and point; anything else reads as blank.
+    int i = 0;
+    while (i < width && isBlank(p[i]))
+        ++i;
+    if (i == width)
+        return NumberText::Blank;
+    bool neg = false;
+    if (p[i] == '-' || p[i] == '+')
+        neg = p[i++] == '-';
     double intPart = 0, frac = 0, scale = 1;
-    bool neg = false, any = false, inFrac = false, started = false;
-    for (int i = 0; i < width; ++i) {
+    bool digits = false, point = false;
+    for (; i < width; ++i) {
         const char c = p[i];
-        if (c == ' ' || c == '\0') {
-            if (started)
-                break;
-            continue;
-        }
-        started = true;
-        if (c == '-' && !any)
-            neg = true;
-        else if (c == '+' && !any)
-            ;
-        else if (c == '.' || c == ',')
-            inFrac = true;
-        else if (c >= '0' && c <= '9') {
-            any = true;
-            if (inFrac) {
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            if (point) {
                 scale *= 10;
                 frac = frac * 10 + (c - '0');
             } else {
                 intPart = intPart * 10 + (c - '0');
             }
+        } else if ((c == '.' || c == ',') && !point) {
+            point = true;
         } else {
-            any = false;  // "*****" (overflow) or garbage: no value
             break;
         }
     }
+    while (i < width && isBlank(p[i]))
+        ++i;
+    if (!digits || i < width)
+        return NumberText::Invalid;
+    const double v = intPart + frac / scale;
+    *value = neg ? -v : v;
+    return NumberText::Number;
+}
+
+}  // namespace
+
+double DbfFile::decodeNumber(const char* p, int width, bool* isNull)
+{
+    double v = 0.0;
+    const bool number = parseNumber(p, width, &v) == NumberText::Number;
     if (isNull)
-        *isNull = !any;
-    if (!any)
-        return 0.0;
-    double v = intPart + frac / scale;
-    return neg ? -v : v;
+        *isNull = !number;
+    return v;
+}
+
+bool DbfFile::isNumberText(const char* p, int width)
+{
+    double v;
+    return parseNumber(p, width, &v) != NumberText::Invalid;
 }
 
 QDate DbfFile::decodeDate(const char* p)
@@ -599,21 +708,45 @@ QDate DbfFile::decodeDate(const char* p)
     return QDate(y, m, d);
 }
 
+// The memo block a memo field refers to: 0 for none, -1 for a reference no block can have.
+static qint64 memoBlockOf(const char* record, const DbfFieldInfo& fi)
+{
+    double block = 0.0;
+    switch (parseNumber(record + fi.offset, fi.width, &block)) {
+    case NumberText::Blank: return 0;
+    case NumberText::Invalid: return -1;
+    case NumberText::Number: break;
+    }
+    if (block < 0 || block > 4294967295.0 || block != std::floor(block))
+        return -1;
+    return qint64(block);
+}
+
 QByteArray DbfFile::readMemo(const char* record, int field)
 {
-    const DbfFieldInfo& fi = fields_[size_t(field)];
     if (!memo_)
         return {};
-    bool isNull = false;
-    const double block = decodeNumber(record + fi.offset, fi.width, &isNull);
-    if (isNull || block <= 0)
-        return {};
-    if (block > 4294967295.0)
-        damaged(path_, QStringLiteral("neplatný odkaz na poznámku v poli %1").arg(fi.name));
-    return memo_->read(quint32(block));
+    const qint64 block = memoBlockOf(record, fields_[size_t(field)]);
+    checkMapping();
+    // A reference to no memo reads as empty; the table check reports it.
+    return block > 0 ? memo_->read(quint32(block)) : QByteArray();
+}
+
+bool DbfFile::memoReferenceValid(const char* record, int field)
+{
+    const qint64 block = memoBlockOf(record, fields_[size_t(field)]);
+    checkMapping();
+    return block == 0 || (block > 0 && memo_ && memo_->holdsMemo(quint32(block)));
 }
 
 Value DbfFile::readValue(const char* record, int field)
+{
+    Value v = decodeValue(record, field);
+    checkMapping();
+    return v;
+}
+
+Value DbfFile::decodeValue(const char* record, int field)
 {
     const DbfFieldInfo& fi = fields_[size_t(field)];
     const char* p = record + fi.offset;
@@ -826,10 +959,11 @@ MemIndex& DbfFile::index(const QString& tag)
         std::vector<KeyPart> parts = def->parts;
         if (parts.empty())
             parts = parseKeyExpression(def->expression, fieldDefs());
-        it = built_.emplace(key, std::make_unique<MemIndex>(*def, KeyEncoder(*this, parts))).first;
+        it = built_.emplace(key, std::make_unique<MemIndex>(*def, KeyEncoder(*this, parts, !def->unique))).first;
     }
     if (it->second->stale) {
         it->second->build(*this);
+        checkMapping();
         it->second->stale = false;
     }
     return *it->second;
@@ -851,6 +985,7 @@ MemIndex& DbfFile::adHocIndex(const std::vector<KeyPart>& parts)
         if (same(*idx)) {
             if (idx->stale) {
                 idx->build(*this);
+                checkMapping();
                 idx->stale = false;
             }
             return *idx;
@@ -862,6 +997,7 @@ MemIndex& DbfFile::adHocIndex(const std::vector<KeyPart>& parts)
         def.name += (def.name.isEmpty() ? QString() : QStringLiteral(";")) + p.field;
     adHoc_.push_back(std::make_unique<MemIndex>(def, KeyEncoder(*this, parts)));
     adHoc_.back()->build(*this);
+    checkMapping();
     adHoc_.back()->stale = false;
     return *adHoc_.back();
 }

@@ -3,7 +3,10 @@
 // of the process over the same file shares one DbfFile: its descriptor and locks, its
 // mapping and its in-memory index tags. Records are read from a shared mapping, written
 // with pwrite; another process's writes are noticed through the change stamp in the header.
+// When another program shrinks the file under the mapping, every later read throws DbError
+// and the next open reads the file anew (see MappedFile).
 
+#include "mappedfile.h"
 #include "tabledef.h"
 #include "value.h"
 
@@ -41,7 +44,9 @@ public:
     static constexpr int OffLanguageDriver = 29;
 
     // The process's DbfFile of the path (already resolved), opened when needed. Throws DbError
-    // TableNotFound for a missing file, DamagedFile for a header that cannot be read.
+    // TableNotFound for a missing file, DamagedFile for a header that cannot be read. The
+    // first open in the process finishes what a process that died in a transaction left in
+    // the table's folder (see Journal), so no door shows a half-done transaction.
     static std::shared_ptr<DbfFile> open(const QString& path, CodePage fallback = CodePage::Cp852);
     // Drops the process's object of the path from the registry, so that the next open reads
     // the file anew (after maintenance replaced it); cursors still open keep the old one.
@@ -69,7 +74,8 @@ public:
     int recordLength() const { return recordLength_; }
     int headerLength() const { return headerLength_; }
 
-    // True when the path now names another file (maintenance elsewhere replaced the table).
+    // True when the path now names another file (maintenance elsewhere replaced the table),
+    // or the file shrank under the mapping: the object no longer shows the table.
     bool replaced() const;
 
     // Notices another process's writes; true when the file changed since the last look.
@@ -79,15 +85,28 @@ public:
     quint64 localVersion() const { return localVersion_; }   // changes with every write seen or made
 
     // The record's bytes, valid until the next call into this file; null beyond the end.
+    // A caller that reads them itself calls checkMapping() before it trusts what it read.
     const char* record(quint32 recno);
     bool isDeleted(quint32 recno);
+    // Throws DbError when another program shrank the file under the mapping: the bytes read
+    // since may be zeros in place of the lost pages.
+    void checkMapping()
+    {
+        if (map_.lost()) [[unlikely]]
+            mappingLost();
+    }
 
     // Writes (under the header lock; indexes maintained; change stamp bumped).
     void writeRecord(quint32 recno, const char* data);
     // beforeWrite learns the new record's number under the header lock, before it is written.
     quint32 appendRecord(const char* data, const std::function<void(quint32)>& beforeWrite = {});
-    // Gives back the deleted records at the end of the file down to countBefore (rollback).
-    void dropAppended(quint32 countBefore);
+    // Rollback of appends: marks the records deleted, also those past the count that a
+    // process killed in the middle of an append left, and lowers the count past the deleted
+    // records at the end, down to countBefore at most. The file is then cut back behind the
+    // count when no other process maps it; otherwise the records stay in it deleted, so a
+    // repair that counts the file by its size, or a reader that ignores the count, finds
+    // them deleted too.
+    void giveBack(const std::vector<quint32>& recnos, quint32 countBefore);
     void setDeleted(quint32 recno, bool deleted);
     void flush();
     // Around the writes of one SQL statement: the header lock is held from begin to end, and
@@ -101,8 +120,15 @@ public:
     Value readValue(const char* record, int field);
     void writeValue(char* record, int field, const Value& v);  // memo contents go to the memo file at once
     QByteArray readMemo(const char* record, int field);
+    // A number field as written: blanks, an optional sign, digits with at most one decimal
+    // point, blanks. Anything else ("1.2.3", "--5", "12 345.67", the asterisks of an
+    // overflow) reads as null, never as another number; isNumberText tells it from a blank.
     static double decodeNumber(const char* p, int width, bool* isNull);
+    static bool isNumberText(const char* p, int width);   // blank or a whole number
     static QDate decodeDate(const char* p);
+    // False when the memo field refers to something that is no memo of the memo file (such a
+    // field reads as empty).
+    bool memoReferenceValid(const char* record, int field);
 
     // Index tags: declared by the catalogue or added at run time, built on first use.
     void declareIndex(const IndexDef& def);
@@ -122,6 +148,9 @@ private:
     DbfFile() = default;
     void load(const QString& path, CodePage fallback);
     void remap(quint64 needed);
+    qint64 readHeader(QByteArray& head) const;
+    Value decodeValue(const char* record, int field);
+    [[noreturn]] void mappingLost();
     void readHeaderLocked();
     void bumpStamp();
     void maintainIndexes(quint32 recno, const char* data);
@@ -143,12 +172,41 @@ private:
     quint64 localVersion_ = 0;
     int batch_ = 0;               // open write batches (under the header lock)
     bool stampPending_ = false;   // a record was rewritten in a batch since the last stamp
-    char* map_ = nullptr;
-    size_t mapSize_ = 0;
+    MappedFile map_;
     size_t fileSize_ = 0;   // bytes of the file that may be read through the mapping
+    bool sizeKnown_ = false;  // fileSize_ is the size of the file: no other writer since
+    bool defunct_ = false;  // the file shrank under the mapping
+    bool holdsMapped_ = false;
     std::vector<IndexDef> declared_;
     std::map<QString, std::unique_ptr<MemIndex>> built_;   // by upper-case tag name
     std::vector<std::unique_ptr<MemIndex>> adHoc_;
+};
+
+// Holds a write batch of the file for a scope (DbfFile::beginWriteBatch); end() ends it
+// where a failure to write the change stamp must be reported.
+class WriteBatch {
+public:
+    explicit WriteBatch(DbfFile& file) : file_(file) { file_.beginWriteBatch(); }
+    ~WriteBatch()
+    {
+        if (open_) {
+            try {
+                file_.endWriteBatch();
+            } catch (...) {
+            }
+        }
+    }
+    WriteBatch(const WriteBatch&) = delete;
+    WriteBatch& operator=(const WriteBatch&) = delete;
+    void end()
+    {
+        open_ = false;
+        file_.endWriteBatch();
+    }
+
+private:
+    DbfFile& file_;
+    bool open_ = true;
 };
 
 }  // namespace db

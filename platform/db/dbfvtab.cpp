@@ -388,7 +388,12 @@ int next(sqlite3_vtab_cursor* vc)
     DbfFile& f = *c->file;
     if (!c->index) {
         ++c->recno;
-        skipDeleted(c, f);
+        try {
+            skipDeleted(c, f);
+        } catch (const DbError& e) {
+            setError(vc->pVtab, e);   // the file shrank under the scan
+            return SQLITE_ERROR;
+        }
         return SQLITE_OK;
     }
     if (c->version != c->index->version()) {
@@ -406,7 +411,7 @@ int next(sqlite3_vtab_cursor* vc)
 
 int eof(sqlite3_vtab_cursor* vc) { return cur(vc)->eof ? 1 : 0; }
 
-int column(sqlite3_vtab_cursor* vc, sqlite3_context* ctx, int i)
+int decodeColumn(sqlite3_vtab_cursor* vc, sqlite3_context* ctx, int i)
 {
     // An UPDATE reads the columns it does not set only to hand them back: left without a
     // result they reach update() marked unchanged, and are neither decoded nor written.
@@ -414,7 +419,13 @@ int column(sqlite3_vtab_cursor* vc, sqlite3_context* ctx, int i)
         return SQLITE_OK;
     Cursor* c = cur(vc);
     DbfFile& f = *c->file;
-    const char* rec = f.record(c->recno);
+    const char* rec;
+    try {
+        rec = f.record(c->recno);
+    } catch (const DbError& e) {
+        setError(vc->pVtab, e);
+        return SQLITE_ERROR;
+    }
     if (!rec) {
         sqlite3_result_null(ctx);
         return SQLITE_OK;
@@ -478,6 +489,19 @@ int column(sqlite3_vtab_cursor* vc, sqlite3_context* ctx, int i)
     }
 }
 
+int column(sqlite3_vtab_cursor* vc, sqlite3_context* ctx, int i)
+{
+    const int rc = decodeColumn(vc, ctx, i);
+    // A value read from pages the file lost meanwhile is zeros, never a result.
+    try {
+        cur(vc)->file->checkMapping();
+    } catch (const DbError& e) {
+        setError(vc->pVtab, e);
+        return SQLITE_ERROR;
+    }
+    return rc;
+}
+
 int rowid(sqlite3_vtab_cursor* vc, sqlite3_int64* out)
 {
     *out = cur(vc)->recno;
@@ -529,6 +553,7 @@ int update(sqlite3_vtab* v, int argc, sqlite3_value** argv, sqlite3_int64* rowid
                 if (!old || old[0] == '*')
                     throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Záznam medzitým zmazal iný užívateľ."), f.path());
                 rec.assign(old, size_t(f.recordLength()));
+                f.checkMapping();
             }
             for (int i = 0; i < f.fieldCount(); ++i) {
                 sqlite3_value* val = argv[2 + i];

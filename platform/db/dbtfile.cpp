@@ -76,29 +76,52 @@ void DbtFile::create(const QString& path, const QString& tableName)
         throwDbError(ErrorCode::Io, QStringLiteral("Súbor poznámok nemožno zapísať."), path);
 }
 
-QByteArray DbtFile::read(quint32 block) const
+bool DbtFile::locate(quint32 block, qint64& start, qint64& length) const
 {
     if (block == 0)
-        return {};
+        return false;
     struct stat st;
     if (::fstat(fd_, &st) != 0)
         throwDbError(ErrorCode::Io, QStringLiteral("Súbor poznámok nemožno čítať."), path_);
-    const qint64 start = qint64(block) * blockSize_;
+    start = qint64(block) * blockSize_;
     if (start >= st.st_size)
-        damaged(path_, QStringLiteral("odkaz na blok %1 za koncom súboru").arg(block));
-    if (!dBase3_) {
-        unsigned char h[8];
-        if (::pread(fd_, h, 8, start) == 8 && h[0] == 0xFF && h[1] == 0xFF && h[2] == 0x08 && h[3] == 0x00) {
-            const quint32 len = le32(h + 4);
-            if (len < 8 || start + qint64(len) > st.st_size)
-                damaged(path_, QStringLiteral("dĺžka poznámky v bloku %1 presahuje koniec súboru").arg(block));
-            QByteArray out(int(len - 8), Qt::Uninitialized);
-            if (::pread(fd_, out.data(), size_t(out.size()), start + 8) != out.size())
-                throwDbError(ErrorCode::Io, QStringLiteral("Súbor poznámok nemožno čítať."), path_);
-            return out;
-        }
+        return false;
+    if (dBase3_) {
+        length = -1;
+        return true;
     }
-    // dBase III style: text up to the 0x1A end mark.
+    unsigned char h[8];
+    if (::pread(fd_, h, 8, start) != 8 || h[0] != 0xFF || h[1] != 0xFF || h[2] != 0x08 || h[3] != 0x00)
+        return false;
+    const quint32 len = le32(h + 4);
+    if (len < 8 || start + qint64(len) > st.st_size)
+        return false;
+    start += 8;
+    length = qint64(len) - 8;
+    return true;
+}
+
+bool DbtFile::holdsMemo(quint32 block) const
+{
+    qint64 start, length;
+    return locate(block, start, length);
+}
+
+QByteArray DbtFile::read(quint32 block) const
+{
+    qint64 start, length;
+    if (!locate(block, start, length))
+        return {};
+    if (length >= 0) {
+        QByteArray out(qsizetype(length), Qt::Uninitialized);
+        if (::pread(fd_, out.data(), size_t(out.size()), start) != out.size())
+            throwDbError(ErrorCode::Io, QStringLiteral("Súbor poznámok nemožno čítať."), path_);
+        return out;
+    }
+    // dBase III: text up to the 0x1A end mark.
+    struct stat st;
+    if (::fstat(fd_, &st) != 0)
+        throwDbError(ErrorCode::Io, QStringLiteral("Súbor poznámok nemožno čítať."), path_);
     QByteArray out;
     QByteArray buf(blockSize_, Qt::Uninitialized);
     qint64 pos = start;

@@ -22,9 +22,12 @@ public:
     const QString& path() const { return path_; }
     int blockSize() const { return blockSize_; }
 
-    // Contents of the memo starting at the block; throws DbError when the block lies past the
-    // end of the file or its length does.
+    // Contents of the memo starting at the block. A block that holds no memo (past the end of
+    // the file, without the dBase IV signature, as the middle of another memo, or with a
+    // length past the end) reads as empty: it is never read as other data.
     QByteArray read(quint32 block) const;
+    // True when a memo starts at the block (the table check reports references to none).
+    bool holdsMemo(quint32 block) const;
     // Writes contents; reuses the old block when they fit in its space, else appends. Returns
     // the block number (0 for empty contents). The caller holds the table's header lock.
     quint32 write(quint32 oldBlock, const QByteArray& data);
@@ -32,6 +35,9 @@ public:
 
 private:
     quint32 blocksOf(quint32 block) const;
+    // Where the memo at the block lies: its contents from start, length bytes (dBase IV), or
+    // up to the end mark (length -1, dBase III). False when no memo starts there.
+    bool locate(quint32 block, qint64& start, qint64& length) const;
     QString path_;
     int fd_ = -1;
     int blockSize_ = DefaultBlockSize;

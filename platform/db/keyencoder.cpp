@@ -5,6 +5,7 @@
 #include "dberror.h"
 #include "dbffile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -34,7 +35,7 @@ void appendDateKey(const QDate& d, std::string& out)
         out.push_back(char((n >> (i * 8)) & 0xFF));
 }
 
-KeyEncoder::KeyEncoder(const DbfFile& file, const std::vector<KeyPart>& parts)
+KeyEncoder::KeyEncoder(const DbfFile& file, const std::vector<KeyPart>& parts, bool breakTies) : breakTies_(breakTies)
 {
     for (const KeyPart& kp : parts) {
         Part p;
@@ -50,28 +51,94 @@ KeyEncoder::KeyEncoder(const DbfFile& file, const std::vector<KeyPart>& parts)
 }
 
 // Collation rank of every byte of a code page: a stored text becomes its key without
-// being decoded into a QString first.
-static const quint8* byteRanks(const Codec& codec)
+// being decoded into a QString first. With it the tie of every byte: the number of the
+// page's characters of the same rank with a lower code, for the byte's character as
+// stored and upper-cased.
+namespace {
+struct ByteTables {
+    quint8 rank[256];
+    quint8 tie[256];
+    quint8 upperTie[256];
+};
+}  // namespace
+
+static const ByteTables& byteTables(const Codec& codec)
 {
     struct Tables {
-        quint8 rank[3][256];
+        ByteTables page[3];
         Tables()
         {
             const CodePage pages[3] = {CodePage::Cp852, CodePage::Cp1250, CodePage::Raw};
-            for (int p = 0; p < 3; ++p)
-                for (int b = 0; b < 256; ++b)
-                    rank[p][b] = collationRank(QChar(Codec::get(pages[p]).toUnicode(quint8(b))));
+            for (int p = 0; p < 3; ++p) {
+                char16_t code[256];
+                for (int b = 0; b < 256; ++b) {
+                    code[b] = Codec::get(pages[p]).toUnicode(quint8(b));
+                    page[p].rank[b] = collationRank(QChar(code[b]));
+                }
+                auto tieOf = [&](char16_t c) {
+                    const quint8 r = collationRank(QChar(c));
+                    int below = 0;
+                    for (int b = 0; b < 256; ++b)
+                        below += page[p].rank[b] == r && code[b] < c;
+                    return quint8(std::min(below, 255));
+                };
+                for (int b = 0; b < 256; ++b) {
+                    page[p].tie[b] = tieOf(code[b]);
+                    page[p].upperTie[b] = tieOf(QChar::toUpper(code[b]));
+                }
+            }
         }
     };
     static const Tables tables;
-    return tables.rank[codec.codePage() == CodePage::Cp852 ? 0 : codec.codePage() == CodePage::Cp1250 ? 1 : 2];
+    return tables.page[codec.codePage() == CodePage::Cp852 ? 0 : codec.codePage() == CodePage::Cp1250 ? 1 : 2];
 }
 
 static bool isTextType(char t) { return t == 'C' || t == 'M'; }
 
+namespace {
+
+// The ties of a key's texts, half a byte each, the first in the high half: a tie of 15 or
+// more is 15 and two more halves of the rest, which keeps the order. Zero bytes at the end
+// are left out; as every key of equal texts has as many ties, a shorter tail sorts first
+// exactly when the longer one goes on with zeros.
+class TieWriter {
+public:
+    explicit TieWriter(std::string& out) : out_(out) { out_.clear(); }
+    void add(quint8 tie)
+    {
+        if (tie < 15) {
+            half(tie);
+        } else {
+            half(15);
+            half(quint8((tie - 15) >> 4));
+            half(quint8((tie - 15) & 15));
+        }
+    }
+    size_t used() const { return used_; }
+
+private:
+    void half(quint8 v)
+    {
+        if (!low_)
+            out_.push_back(char(v << 4));
+        else
+            out_.back() = char(out_.back() | v);
+        low_ = !low_;
+        if (v)
+            used_ = out_.size();
+    }
+    std::string& out_;
+    bool low_ = false;
+    size_t used_ = 0;
+};
+
+}  // namespace
+
 void KeyEncoder::encodeRecord(const DbfFile& file, const char* record, std::string& out) const
 {
     out.clear();
+    thread_local std::string tieBytes;
+    TieWriter ties(tieBytes);
     for (const Part& p : parts_) {
         const DbfFieldInfo& fi = file.field(p.field);
         const char* src = record + fi.offset;
@@ -81,13 +148,21 @@ void KeyEncoder::encodeRecord(const DbfFile& file, const char* record, std::stri
                 start = std::min(fi.width, p.def.decimals - 1);
                 len = std::min(fi.width - start, p.def.width);
             }
-            const quint8* ranks = byteRanks(file.codec());
+            const ByteTables& tables = byteTables(file.codec());
             const char* t = src + start;
             while (len > 0 && (t[len - 1] == ' ' || t[len - 1] == '\0'))
                 --len;
+            const size_t at = out.size();
+            out.resize(at + size_t(len) + 1);
+            char* o = out.data() + at;
             for (int i = 0; i < len; ++i)
-                out.push_back(char(ranks[quint8(t[i])]));
-            out.push_back('\0');
+                o[i] = char(tables.rank[quint8(t[i])]);
+            o[len] = '\0';
+            if (breakTies_) {
+                const quint8* tie = p.def.transform == KeyPart::Transform::Upper ? tables.upperTie : tables.tie;
+                for (int i = 0; i < len; ++i)
+                    ties.add(tie[quint8(t[i])]);
+            }
         } else if (p.type == 'D') {
             appendDateKey(DbfFile::decodeDate(src), out);
         } else if (p.type == 'L') {
@@ -99,6 +174,7 @@ void KeyEncoder::encodeRecord(const DbfFile& file, const char* record, std::stri
             appendNumberKey(v, isNull, out);
         }
     }
+    out.append(tieBytes.data(), ties.used());
 }
 
 void KeyEncoder::encodeValue(const Part& p, const Value& v, std::string& out, bool open) const

@@ -3,6 +3,12 @@
 // the Slovak/Czech collation followed by a 0 byte (so a shorter text that is a prefix sorts
 // first and a partial key is a byte prefix), numbers in an order-preserving 9-byte form,
 // dates as day numbers, logicals as one byte. Blank numbers and dates sort first.
+//
+// Texts whose collation keys are equal (čaj, ČAJ) sort by their characters' codes, as the
+// SQL collation breaks such ties: a stored record's key ends with the ties of its text parts,
+// for each character its place among the characters of its rank by code, half a byte each
+// (see TieWriter). Keys of given values (searches, ranges) have no such tail, so they still
+// match every spelling; tags that keep one record per key (unique) leave it out.
 
 #include "tabledef.h"
 #include "value.h"
@@ -24,7 +30,7 @@ public:
     };
 
     KeyEncoder() = default;
-    KeyEncoder(const DbfFile& file, const std::vector<KeyPart>& parts);
+    KeyEncoder(const DbfFile& file, const std::vector<KeyPart>& parts, bool breakTies = true);
 
     int partCount() const { return int(parts_.size()); }
     const Part& part(int i) const { return parts_[size_t(i)]; }
@@ -43,6 +49,7 @@ public:
 private:
     void encodeValue(const Part& p, const Value& v, std::string& out, bool open) const;
     std::vector<Part> parts_;
+    bool breakTies_ = true;
 };
 
 // Order-preserving encodings of the single part types.

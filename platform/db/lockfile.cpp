@@ -286,6 +286,38 @@ void LockFile::unlockRecordSpan(const void* owner)
     spans_.erase(s);
 }
 
+// ---- mapped byte
+
+void LockFile::holdMapped()
+{
+    std::lock_guard guard(mutex_);
+    if (mappedCount_ == 0)
+        setLock(MappedLockOffset, Held::Shared, true);
+    ++mappedCount_;
+}
+
+void LockFile::releaseMapped()
+{
+    std::lock_guard guard(mutex_);
+    if (mappedCount_ > 0 && --mappedCount_ == 0)
+        unlockByte(MappedLockOffset);
+}
+
+bool LockFile::tryHoldMappedAlone()
+{
+    std::lock_guard guard(mutex_);
+    if (readOnly_ || mappedCount_ != 1)
+        return false;
+    return setLock(MappedLockOffset, Held::Exclusive, false);
+}
+
+void LockFile::endMappedAlone()
+{
+    std::lock_guard guard(mutex_);
+    if (mappedCount_ > 0)
+        setLock(MappedLockOffset, Held::Shared, true);
+}
+
 // ---- header lock
 
 void LockFile::lockHeader()
@@ -302,6 +334,27 @@ void LockFile::lockHeader()
         }
     }
     ++headerCount_;
+}
+
+bool LockFile::tryLockHeader()
+{
+    if (!headerMutex_.try_lock())
+        return false;
+    if (headerCount_ == 0) {
+        bool taken = false;
+        try {
+            taken = setLock(HeaderLockOffset, readOnly_ ? Held::Shared : Held::Exclusive, false);
+        } catch (...) {
+            headerMutex_.unlock();
+            throw;
+        }
+        if (!taken) {
+            headerMutex_.unlock();
+            return false;
+        }
+    }
+    ++headerCount_;
+    return true;
 }
 
 void LockFile::unlockHeader()

@@ -15,6 +15,8 @@
 //   1 000 000 000           header/append lock
 //   1 000 000 005           table read/write lock (also the lock of a lock table)
 //   1 000 000 010           "open" byte: shared by every opener, exclusive for sole use
+//   1 000 000 015           "mapped" byte: shared by every process that reads the file
+//                           through a mapping, exclusive while one makes the file shorter
 //
 // Safe to use from several threads; the header lock is released by the thread that took it.
 
@@ -37,6 +39,7 @@ public:
     static constexpr qint64 HeaderLockOffset = 1000000000;
     static constexpr qint64 TableLockOffset = 1000000005;
     static constexpr qint64 OpenLockOffset = 1000000010;
+    static constexpr qint64 MappedLockOffset = 1000000015;
 
     // The process's LockFile of the file at the path (matched by device and inode, so
     // every spelling and link of one file gives the same object). Opens read/write,
@@ -76,6 +79,7 @@ public:
     // The header/append lock: blocking, for short critical sections (append, change
     // stamp). Re-entrant and counted within the calling thread; other threads wait.
     void lockHeader();
+    bool tryLockHeader();   // without waiting; false when another thread or opener holds it
     void unlockHeader();
 
     // Table lock: readers-writer across processes, owned by the process and counted.
@@ -95,6 +99,16 @@ public:
     bool tryOpenExclusive(const void* owner);
     void releaseOpen(const void* owner);
     bool isOpenedBy(const void* owner) const;
+
+    // The mapped byte, counted within the process. A reader of the file through a mapping
+    // holds it (waiting while another process is making the file shorter); pages cut off
+    // under a mapping would fault, so a writer makes the file shorter only while it alone
+    // holds the byte: tryHoldMappedAlone makes this process's hold exclusive when no other
+    // process holds it and this process holds it once, endMappedAlone makes it shared again.
+    void holdMapped();
+    void releaseMapped();
+    bool tryHoldMappedAlone();
+    void endMappedAlone();
 
 private:
     enum class Held { None, Shared, Exclusive };
@@ -127,6 +141,7 @@ private:
     int tableWrites_ = 0;
     std::map<const void*, Held> openers_;
     Held openHeld_ = Held::None;
+    int mappedCount_ = 0;
 
     std::recursive_mutex headerMutex_;          // the thread inside the header section
     int headerCount_ = 0;

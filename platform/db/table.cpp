@@ -223,6 +223,7 @@ MemIndex* Table::order() const
 {
     if (index_ && index_->stale) {
         index_->build(*file_);
+        file_->checkMapping();
         index_->stale = false;
     }
     return index_;
@@ -793,6 +794,7 @@ QByteArray Table::readBytes(int dataIndex) const
     if (fi.type == 'M' || fi.type == 'B' || fi.type == 'G')
         return file_->readMemo(r, dataIndex);
     QByteArray raw(r + fi.offset, fi.width);
+    file_->checkMapping();
     if (fi.type == 'C')
         while (raw.endsWith(' '))
             raw.chop(1);
@@ -856,18 +858,29 @@ void Table::doEdit()
         if (!r)
             throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Záznam medzitým zmazal iný užívateľ."), file_->path());
         buf_.assign(r, size_t(file_->recordLength()));
+        file_->checkMapping();
         pendingMemo_.clear();
         return;
     }
     lockRecord(curRec_);
     // Read the record again under the lock: another process may have changed it.
-    sync();
-    const char* r = current();
-    if (!r || r[0] == '*') {
+    const char* r = nullptr;
+    bool gone = true;
+    try {
+        sync();
+        r = current();
+        gone = !r || r[0] == '*';
+        if (!gone)
+            buf_.assign(r, size_t(file_->recordLength()));
+        file_->checkMapping();
+    } catch (...) {
+        releaseLock();
+        throw;
+    }
+    if (gone) {
         releaseLock();
         throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Záznam medzitým zmazal iný užívateľ."), file_->path());
     }
-    buf_.assign(r, size_t(file_->recordLength()));
     pendingMemo_.clear();
 }
 

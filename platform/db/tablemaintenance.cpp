@@ -1,6 +1,7 @@
 #include "tablemaintenance.h"
 
 #include "batchmove.h"
+#include "codec.h"
 #include "dberror.h"
 #include "dbffile.h"
 #include "dbtfile.h"
@@ -298,6 +299,9 @@ void rewrite(const QString& path, bool keepRecords)
                 const DbfFieldInfo& fi = file.field(i);
                 QByteArray contents;
                 try {
+                    // A reference to no memo reads as empty; packing must not drop it unnoticed.
+                    if (!file.memoReferenceValid(rec, i))
+                        throwDbError(ErrorCode::DamagedFile, QStringLiteral("Pole odkazuje na poznámku, ktorá v súbore poznámok nie je."), dbf);
                     contents = file.readMemo(rec, i);
                 } catch (const DbError& e) {
                     throwDbError(e.code(), e.message() + QStringLiteral(" (záznam %1, pole %2)").arg(r).arg(fi.name), dbf);
@@ -310,10 +314,12 @@ void rewrite(const QString& path, bool keepRecords)
             }
             ++written;
             if (chunk.size() >= (1 << 20)) {
+                file.checkMapping();
                 writeAll(out, chunk);
                 chunk.clear();
             }
         }
+        file.checkMapping();   // nothing read from pages the file lost goes into the new table
         writeAll(out, chunk);
     }
     writeAll(out, QByteArray(1, '\x1A'));
@@ -349,6 +355,29 @@ bool removeTable(const QString& folder, const QString& table)
 void TableMaintenance::pack(const QString& path) { rewrite(path, true); }
 
 void TableMaintenance::emptyTable(const QString& path) { rewrite(path, false); }
+
+QStringList TableMaintenance::checkTable(const QString& path)
+{
+    const auto file = DbfFile::open(PathResolver::resolve(QString(), path));
+    file->sync();
+    QStringList findings;
+    for (quint32 r = 1; r <= file->recordCount(); ++r) {
+        const char* rec = file->record(r);
+        if (!rec || rec[0] == '*')
+            continue;
+        for (int i = 0; i < file->fieldCount(); ++i) {
+            const DbfFieldInfo& fi = file->field(i);
+            const char* p = rec + fi.offset;
+            const QString text = file->codec().decode(p, fi.width).trimmed();
+            if ((fi.type == 'N' || fi.type == 'F') && !DbfFile::isNumberText(p, fi.width))
+                findings << QStringLiteral("Záznam %1, pole %2: „%3“ nie je číslo.").arg(r).arg(fi.name, text);
+            else if ((fi.type == 'M' || fi.type == 'B' || fi.type == 'G') && !file->memoReferenceValid(rec, i))
+                findings << QStringLiteral("Záznam %1, pole %2: odkaz „%3“ nevedie k žiadnej poznámke.").arg(r).arg(fi.name, text);
+        }
+    }
+    file->checkMapping();
+    return findings;
+}
 
 void TableMaintenance::regenerateIndexes(const QString& path)
 {

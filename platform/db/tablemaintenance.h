@@ -22,6 +22,12 @@ public:
     // Drops the records marked as deleted and the memo blocks no live record refers to.
     static void pack(const QString& path);
 
+    // Reads every live record and lists what reads as blank because it is damaged: number
+    // fields that hold no whole number, memo fields that refer to no memo of the memo file.
+    // One Slovak line per finding, none for a sound table. Writes nothing; a table that
+    // cannot be opened at all gives its DbError.
+    static QStringList checkTable(const QString& path);
+
     // No records, the same layout; the memo file starts empty.
     static void emptyTable(const QString& path);
 

@@ -2,7 +2,8 @@
 // A transaction of a database: the image of every record before its first change, the
 // records appended, and the record locks held until the end. The images also go to a
 // journal file beside the tables before the record is written, so that a process killed
-// in the middle leaves a journal from which the next opener restores the committed state.
+// in the middle leaves a journal from which the next opener restores the committed state
+// (see Journal).
 
 #include <QString>
 #include <QByteArray>
@@ -16,7 +17,7 @@
 namespace db {
 
 class DbfFile;
-class LockFile;
+class Journal;
 
 class Transaction {
 public:
@@ -47,7 +48,7 @@ public:
     bool active() const { return active_; }
 
     // Restores the tables of a folder from journals left by processes that ended in the
-    // middle of a transaction. Returns the number of journals replayed.
+    // middle of a transaction (Journal::recoverFolder). Returns the number of journals replayed.
     static int recover(const QString& folder);
 
 private:
@@ -66,13 +67,10 @@ private:
         size_t nextEveryTry = 0;
     };
     FileUndo& undoFor(DbfFile& file);
-    void journal(char kind, const FileUndo& u, quint32 number, std::string_view bytes = {});
     void finish();
 
     QString folder_;
-    QString journalPath_;
-    int journalFd_ = -1;
-    std::shared_ptr<LockFile> journalLock_;
+    std::unique_ptr<Journal> journal_;
     std::vector<FileUndo> files_;
     bool active_ = true;
 };

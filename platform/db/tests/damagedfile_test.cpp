@@ -5,6 +5,7 @@
 #include "db/dberror.h"
 #include "db/dbffile.h"
 #include "db/table.h"
+#include "db/tablemaintenance.h"
 #include "tests/support/tempfolder.h"
 
 #include <QFile>
@@ -21,7 +22,7 @@ namespace {
 constexpr int kFields = 6;
 constexpr int kHeaderLength = 32 + 32 * kFields + 1;
 constexpr int kRecordLength = 1 + 10 + 12 + 8 + 1 + 10 + 20;
-constexpr int kPozn = 32, kVelke = 42;   // field offsets in a record
+constexpr int kSuma = 11, kPozn = 32, kVelke = 42;   // field offsets in a record
 
 int fieldDescriptor(int field) { return 32 + 32 * field; }
 int recordOffset(int recno, int fieldOffset = 0) { return kHeaderLength + (recno - 1) * kRecordLength + fieldOffset; }
@@ -128,18 +129,15 @@ TEST_F(DamagedFileTest, DamageGivesAClearErrorAndLeavesTheFilesAlone)
          ErrorCode::DamagedFile, "šírku 8", "ZLA.DBF"},
         {"field list without its end mark", [](QByteArray& f, QByteArray&) { putLe16(f, DbfFile::OffHeaderLength, kHeaderLength - 1); },
          ErrorCode::DamagedFile, "koniec popisu polí", "ZLA.DBF"},
+        // Read as it says, every record would come shifted by a byte.
+        {"header length one byte past the field list", [](QByteArray& f, QByteArray&) { putLe16(f, DbfFile::OffHeaderLength, kHeaderLength + 1); },
+         ErrorCode::DamagedFile, "dĺžka hlavičky", "ZLA.DBF"},
         {"memo file missing", [](QByteArray&, QByteArray& m) { m = QByteArray(); },
          ErrorCode::TableNotFound, "(.DBT)", "ZLA.DBF"},
         {"memo header shorter than 24 bytes", [](QByteArray&, QByteArray& m) { m.truncate(10); },
          ErrorCode::DamagedFile, "hlavička je neúplná", "ZLA.DBT"},
         {"memo block size not a multiple of 64", [](QByteArray&, QByteArray& m) { putLe16(m, 20, 100); },
          ErrorCode::DamagedFile, "veľkosť bloku", "ZLA.DBT"},
-        {"memo reference past the end of the memo file", [](QByteArray& f, QByteArray&) { putText(f, recordOffset(2, kPozn), "     99999"); },
-         ErrorCode::DamagedFile, "za koncom súboru", "ZLA.DBT"},
-        {"memo reference beyond 32 bits", [](QByteArray& f, QByteArray&) { putText(f, recordOffset(1, kPozn), "9999999999"); },
-         ErrorCode::DamagedFile, "odkaz na poznámku", "ZLA.DBF"},
-        {"memo length past the end of the memo file", [](QByteArray&, QByteArray& m) { putLe32(m, 512 + 4, 0x7FFFFFF0); },
-         ErrorCode::DamagedFile, "presahuje koniec", "ZLA.DBT"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,6 +157,66 @@ TEST_F(DamagedFileTest, DamageGivesAClearErrorAndLeavesTheFilesAlone)
             EXPECT_EQ(dir.read("ZLA.DBT"), badDbt);
         }
     }
+}
+
+// Damage that would read as other data: the value reads as blank, everything else of the
+// table as stored, and the table check names the record and the field.
+TEST_F(DamagedFileTest, DamageThatWouldReadAsOtherDataReadsBlankAndIsReported)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QByteArray& dbf, QByteArray& dbt)> damage;
+        int recno;
+        const char* field;
+    };
+    // Record 2's memo of 700 characters fills blocks 2 and 3.
+    const Case cases[] = {
+        {"memo reference into the middle of a memo", [](QByteArray& f, QByteArray&) { putText(f, recordOffset(1, kPozn), "         3"); }, 1, "POZN"},
+        {"memo block without the signature", [](QByteArray&, QByteArray& m) { m[512] = 'x'; }, 1, "POZN"},
+        {"memo reference past the end of the memo file", [](QByteArray& f, QByteArray&) { putText(f, recordOffset(2, kPozn), "     99999"); }, 2, "POZN"},
+        {"memo reference beyond 32 bits", [](QByteArray& f, QByteArray&) { putText(f, recordOffset(1, kPozn), "9999999999"); }, 1, "POZN"},
+        {"memo length past the end of the memo file", [](QByteArray&, QByteArray& m) { putLe32(m, 512 + 4, 0x7FFFFFF0); }, 1, "POZN"},
+        {"number with two points", [](QByteArray& f, QByteArray&) { putText(f, recordOffset(1, kSuma), "       1.2.3"); }, 1, "SUMA"},
+        {"number with two signs", [](QByteArray& f, QByteArray&) { putText(f, recordOffset(2, kSuma), "         --5"); }, 2, "SUMA"},
+        {"number with a blank inside", [](QByteArray& f, QByteArray&) { putText(f, recordOffset(1, kSuma), "   12 345.67"); }, 1, "SUMA"},
+    };
+    const QStringList kody{"A1", "B2"};
+    const QStringList memos{"prvá poznámka", QString(700, QLatin1Char('x'))};
+    const double sumy[] = {10.5, -3.25};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray badDbf = dbf, badDbt = dbt;
+        c.damage(badDbf, badDbt);
+        placeDamaged(badDbf, badDbt);
+        {
+            Table t(&database, "ZLA");
+            t.open();
+            int recno = 0;
+            for (t.first(); !t.eof(); t.next()) {
+                ++recno;
+                const bool hit = recno == c.recno;
+                EXPECT_EQ(t.fieldByName("KOD").asString(), kody[recno - 1]);
+                const Field& suma = t.fieldByName("SUMA");
+                const Field& pozn = t.fieldByName("POZN");
+                if (hit && QLatin1String(c.field) == QLatin1String("SUMA")) {
+                    EXPECT_TRUE(suma.isNull()) << suma.asFloat();
+                } else {
+                    EXPECT_DOUBLE_EQ(suma.asFloat(), sumy[recno - 1]);
+                }
+                const bool memoHit = hit && QLatin1String(c.field) == QLatin1String("POZN");
+                EXPECT_EQ(pozn.asString(), memoHit ? QString() : memos[recno - 1]);
+            }
+            EXPECT_EQ(recno, 2);
+        }
+        const QStringList findings = TableMaintenance::checkTable(dir.file("ZLA.DBF"));
+        ASSERT_EQ(findings.size(), 1) << findings.join('\n').toStdString();
+        EXPECT_TRUE(findings[0].startsWith(QStringLiteral("Záznam %1, pole %2").arg(c.recno).arg(QLatin1String(c.field))))
+            << findings[0].toStdString();
+        EXPECT_EQ(dir.read("ZLA.DBF"), badDbf);
+        EXPECT_EQ(dir.read("ZLA.DBT"), badDbt);
+    }
+    placeDamaged(dbf, dbt);
+    EXPECT_TRUE(TableMaintenance::checkTable(dir.file("ZLA.DBF")).isEmpty());
 }
 
 // Writes into a table whose memo file is damaged either post or fail with a DbError; they

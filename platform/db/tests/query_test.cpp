@@ -199,3 +199,47 @@ TEST_F(QueryTest, CreateAlterAndLiveQueries)
 }
 
 }  // namespace
+
+namespace {
+
+// Texts whose collation keys are equal come in one order through a tag and through
+// ORDER BY ... COLLATE SK: by their characters' codes, whatever their record order; a
+// search still finds every spelling.
+TEST_F(QueryTest, EqualCollationKeysSortAlikeThroughATagAndThroughSql)
+{
+    DbfFile::create(dir.file("TOVAR.DBF"), {{"NAZOV", 'C', 20, 0}, {"KOD", 'N', 4, 0}}, CodePage::Cp852);
+    Table t(&database, "TOVAR");
+    t.open();
+    const char* const names[] = {"čaj", "Čaj", "ČAJ", "čáj", "caj", "čAj", "Čáj", "čaj"};
+    for (int i = 0; i < 6; ++i)
+        t.appendRecord({QString::fromUtf8(names[i]), i + 1});
+    t.addIndex("NAZOV", "NAZOV");
+    t.addIndex("NAZOVZ", "NAZOV", false, true);
+    t.setIndexName("NAZOV");
+    t.setIndexName("NAZOVZ");
+    for (int i = 6; i < 8; ++i)   // kept in order by the tags already built
+        t.appendRecord({QString::fromUtf8(names[i]), i + 1});
+    for (const auto& [tag, direction] : {std::pair{"NAZOV", ""}, std::pair{"NAZOVZ", " DESC"}}) {
+        SCOPED_TRACE(tag);
+        t.setIndexName(tag);
+        QStringList byTag;
+        for (t.first(); !t.eof(); t.next())
+            byTag << t.fieldByName("NAZOV").asString() + t.fieldByName("KOD").asString();
+        // Identical texts keep their record order in both directions of a tag.
+        const QStringList bySql = column(QString("SELECT NAZOV || KOD FROM TOVAR ORDER BY NAZOV COLLATE SK%1, KOD").arg(direction));
+        EXPECT_EQ(byTag, bySql);
+        if (!*direction) {
+            EXPECT_EQ(byTag, QStringList({"caj5", "ČAJ3", "Čaj2", "Čáj7", "čAj6", "čaj1", "čaj8", "čáj4"}));
+        }
+    }
+    t.setIndexName("NAZOV");
+    ASSERT_TRUE(t.findKey({"čáj"}));
+    EXPECT_EQ(t.fieldByName("NAZOV").asString(), "ČAJ");
+    int found = 0;
+    t.setRange({"čaj"}, {"čaj"});
+    for (t.first(); !t.eof(); t.next())
+        ++found;
+    EXPECT_EQ(found, 7);
+}
+
+}  // namespace

@@ -3,12 +3,19 @@
 #include "db/dbffile.h"
 #include "db/query.h"
 #include "db/table.h"
+#include "db/tablefiles.h"
 #include "db/transaction.h"
 #include "peer/peerprocess.h"
 #include "tests/support/tempfolder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 using namespace db;
 
@@ -130,21 +137,145 @@ TEST_F(TransactionTest, ABulkChangeHoldsEveryRecordUntilItEnds)
     EXPECT_EQ(peerAsks(1300), "locked");
 }
 
-TEST_F(TransactionTest, KilledProcessLeavesNothingHalfWritten)
+// A process killed in the middle of a transaction: whatever opens one of its tables first
+// undoes the transaction before anything is read, so every door shows all or nothing.
+TEST_F(TransactionTest, AKilledTransactionIsUndoneByWhicheverDoorOpensFirst)
 {
-    {
-        dbtest::PeerProcess peer({"txn", dir.path(), "FAKVY"});
-        ASSERT_EQ(peer.reply(), "ready");
-        peer.kill();
+    const auto tableNames = [&](Database* db) {
+        Table t(db, db ? QString("FAKVY") : dir.file("FAKVY.DBF"));
+        t.open();
+        EXPECT_EQ(t.physicalRecordCount(), 3);
+        return names(t);
+    };
+    const std::pair<const char*, std::function<QStringList()>> doors[] = {
+        {"database", [&] {
+             Database again(nullptr, dir.path());
+             again.open();
+             return tableNames(&again);
+         }},
+        {"table on a path", [&] { return tableNames(nullptr); }},
+        {"SQL", [&] {
+             Database again(nullptr, dir.path());
+             Query q(&again, "SELECT NAZOV FROM FAKVY");
+             QStringList out;
+             for (q.open(); !q.eof(); q.next())
+                 out << q.field(0).asString();
+             return out;
+         }},
+        {"dbftool", [&] {
+             QProcess tool;
+             tool.start(QStringLiteral(DB_TOOL), {"list", dir.file("FAKVY.DBF")});
+             EXPECT_TRUE(tool.waitForFinished(10000));
+             QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+             QStringList out;
+             for (int i = 1; i + 1 < lines.size(); ++i)
+                 out << lines[i].section('|', 0, 0);
+             return out;
+         }},
+        // Another process is replaying the journal: the opener waits until it is done.
+        {"table while another process replays", [&] {
+             const QStringList journals = QDir(dir.path()).entryList({"~txn_*"});
+             EXPECT_EQ(journals.size(), 1);
+             dbtest::PeerProcess replayer({"header", dir.file(journals.value(0)), "300"});
+             EXPECT_EQ(replayer.reply(), "locked");
+             return tableNames(nullptr);
+         }},
+    };
+    for (const auto& [door, read] : doors) {
+        SCOPED_TRACE(door);
+        {
+            dbtest::PeerProcess peer({"txn", dir.path(), "FAKVY"});
+            ASSERT_EQ(peer.reply(), "ready");
+            peer.kill();
+        }
+        ASSERT_NE(dir.read("FAKVY.DBF"), original);  // the peer did write
+        EXPECT_EQ(read(), QStringList({"prvá", "druhá", "tretia"}));
+        EXPECT_TRUE(QDir(dir.path()).entryList({"~txn_*"}).isEmpty());
     }
-    ASSERT_NE(dir.read("FAKVY.DBF"), original);  // the peer did write
-    Database again(nullptr, dir.path());
-    again.open();  // replays the journal the peer left
-    Table t(&again, "FAKVY");
-    t.open();
-    EXPECT_EQ(t.physicalRecordCount(), 3);
-    EXPECT_EQ(names(t), QStringList({"prvá", "druhá", "tretia"}));
-    EXPECT_TRUE(QDir(dir.path()).entryList({"~txn_*"}).isEmpty());
+}
+
+// Records appended by a transaction and given back, by its rollback or by the recovery after
+// the process was killed among the appends, stay deleted whatever comes next: the repair that
+// counts the file by its size, the engine's reader, or an outside reader that reads every
+// record in the file.
+TEST_F(TransactionTest, GivenBackAppendsStayDeadForRepairsAndOutsideReaders)
+{
+    const QString path = dir.file("FAKVYPOL.DBF");
+    const auto rollBack = [&] {
+        Table t(&database, "FAKVYPOL");
+        t.open();
+        database.startTransaction();
+        for (int i = 0; i < 10; ++i)
+            t.appendRecord({"vrátený", i});
+        database.rollback();
+    };
+    const auto killAmongAppends = [&](int afterMs) {
+        dbtest::PeerProcess peer({"txnappend", dir.path(), "FAKVYPOL", "2000"});
+        EXPECT_EQ(peer.reply(), "started");
+        QThread::msleep(afterMs);
+        peer.kill();
+    };
+    const auto killBetweenARecordAndItsCount = [&] {
+        {
+            dbtest::PeerProcess peer({"txnappend", dir.path(), "FAKVYPOL", "10"});
+            EXPECT_EQ(peer.reply(), "started");
+            EXPECT_EQ(peer.nextLine(10000), "ready");
+            peer.kill();
+        }
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(DbfFile::OffRecordCount);
+        const char count = f.read(1)[0];
+        f.seek(DbfFile::OffRecordCount);
+        f.write(QByteArray(1, char(count - 1)));
+    };
+    struct Case {
+        const char* name;
+        bool othersOpen;   // another process has the table open meanwhile, so the file stays as long
+        std::function<void()> giveBack;
+    };
+    const Case cases[] = {
+        {"rollback", false, rollBack},
+        {"rollback while another process has the table open", true, rollBack},
+        {"killed at once", false, [&] { killAmongAppends(0); }},
+        {"killed among the appends", true, [&] { killAmongAppends(5); }},
+        {"killed between a record and its count", false, killBetweenARecordAndItsCount},
+        {"killed between a record and its count, the table open elsewhere", true, killBetweenARecordAndItsCount},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            Table t(&database, "FAKVYPOL");
+            t.open();
+            t.appendRecord({"stály", 1});
+        }
+        {
+            std::optional<dbtest::PeerProcess> holder;
+            if (c.othersOpen) {
+                holder.emplace(QStringList{"hold", path});
+                EXPECT_EQ(holder->reply(), "locked");
+            }
+            c.giveBack();
+            Database again(nullptr, dir.path());
+            again.open();   // recovers after a kill
+        }
+        TableFiles::repairRecordCount(path);
+        {
+            Table t(&database, "FAKVYPOL");
+            t.open();
+            EXPECT_EQ(names(t), QStringList{"stály"});
+        }
+        // Every record the file holds, counted or not, as an outside reader sees it.
+        const QByteArray bytes = dir.read("FAKVYPOL.DBF");
+        const int header = quint8(bytes[8]) | quint8(bytes[9]) << 8;
+        const int length = quint8(bytes[10]) | quint8(bytes[11]) << 8;
+        ASSERT_GT(bytes.size(), header + length);
+        EXPECT_EQ(bytes[header], ' ');
+        for (int at = header + length; at + length <= bytes.size(); at += length)
+            EXPECT_EQ(bytes[at], '*') << "record " << (at - header) / length + 1 << " of " << (bytes.size() - header) / length;
+        QFile::remove(path);
+        DbfFile::create(path, {{"NAZOV", 'C', 20, 0}, {"RIADOK", 'N', 4, 0}}, CodePage::Cp852);
+    }
 }
 
 }  // namespace

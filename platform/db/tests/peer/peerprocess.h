@@ -60,6 +60,17 @@ public:
         process_.waitForFinished();
     }
 
+    // True once the peer has ended.
+    bool finished() { return process_.state() == QProcess::NotRunning || process_.waitForFinished(0); }
+
+    // Waits until the peer's next line arrives and returns it (empty when none came in time).
+    QString nextLine(int timeoutMs)
+    {
+        if (!process_.canReadLine())
+            process_.waitForReadyRead(timeoutMs);
+        return QString::fromUtf8(process_.readLine()).trimmed();
+    }
+
     // Waits until the peer's first line arrives (for a command that blocks before answering).
     bool waitForReply(int timeoutMs)
     {

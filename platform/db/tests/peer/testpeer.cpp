@@ -9,11 +9,14 @@
 #include "db/database.h"
 #include "db/table.h"
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <poll.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -168,6 +171,67 @@ int appendMany(const QStringList& a)
     return 0;
 }
 
+// txnappend <folder> <table> <count>: in one transaction appends records whose second field
+// is 1, says "started" before the first and "ready" after the last, and waits to be killed.
+int txnAppend(const QStringList& a)
+{
+    db::Database database(nullptr, a[0]);
+    database.open();
+    db::Table t(&database, a[1]);
+    t.open();
+    database.startTransaction();
+    say("started");
+    const int n = a[2].toInt();
+    for (int i = 0; i < n; ++i)
+        t.appendRecord({QStringLiteral("T%1").arg(i), 1});
+    say("ready");
+    hold(a, 3);
+    return 0;
+}
+
+// hold <table path> [hold-ms]: keeps the table open (and so mapped) until released.
+int holdTable(const QStringList& a)
+{
+    db::Table t(nullptr, a[0]);
+    t.open();
+    t.first();
+    say("locked");
+    hold(a, 1);
+    return 0;
+}
+
+// shrink <path> <size> <delay-ms>: says "ready", waits, then cuts the file to the size as an
+// outside tool would, and says "done".
+int shrink(const QStringList& a)
+{
+    say("ready");
+    std::this_thread::sleep_for(std::chrono::milliseconds(a[2].toInt()));
+    if (::truncate(QFile::encodeName(a[0]).constData(), a[1].toLongLong()) != 0)
+        return 1;
+    say("done");
+    return 0;
+}
+
+// overwrite <path> <source> <delay-ms>: says "ready", waits, then copies the source over the
+// file in place as cp does (emptied first, then written), slowly, and says "done".
+int overwrite(const QStringList& a)
+{
+    say("ready");
+    std::this_thread::sleep_for(std::chrono::milliseconds(a[2].toInt()));
+    QFile source(a[1]);
+    if (!source.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray bytes = source.readAll();
+    const int fd = ::open(QFile::encodeName(a[0]).constData(), O_WRONLY | O_TRUNC);
+    if (fd < 0)
+        return 1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    ::close(fd);
+    say(written ? "done" : "failed");
+    return written ? 0 : 1;
+}
+
 struct Command {
     const char* name;
     const char* usage;
@@ -186,6 +250,10 @@ const std::vector<Command>& commands()
         {"txn", "<folder> <table> [hold-ms]", 2, txn},
         {"appendmany", "<table path> <count>", 2, appendMany},
         {"edit", "<table path> <recno> <field> <value> [hold-ms]", 4, edit},
+        {"txnappend", "<folder> <table> <count> [hold-ms]", 3, txnAppend},
+        {"hold", "<table path> [hold-ms]", 1, holdTable},
+        {"shrink", "<path> <size> <delay-ms>", 3, shrink},
+        {"overwrite", "<path> <source> <delay-ms>", 3, overwrite},
     };
     return list;
 }

@@ -1,0 +1,41 @@
+#pragma once
+// A read-only shared mapping of a file that another program may shrink while we read it
+// (a backup copied over a table, a table cut short by an outside tool). Touching a mapped
+// page past the file's new end raises SIGBUS, which would kill the process. The handler
+// installed with the first mapping puts zero pages in place of the lost ones and marks the
+// mapping lost; the reader then sees lost() and reports the file instead of dying. Faults
+// outside these mappings go to the handler that was there before.
+//
+// Whoever reads through data() checks lost() after reading and before trusting what it
+// read: until then the bytes may be the zeros put in place of the lost pages.
+
+#include <cstddef>
+
+namespace db {
+
+class MappedFile {
+public:
+    MappedFile() = default;
+    ~MappedFile();
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    // Maps length bytes of the file from its start (the length may reach past the end of the
+    // file; pages there must not be touched). Replaces an earlier mapping. False on failure.
+    bool map(int fd, size_t length);
+    void unmap();
+
+    const char* data() const { return data_; }
+    size_t size() const { return size_; }
+    // True once a page of the mapping was found gone: the file shrank under it.
+    bool lost() const;
+
+    struct Slot;   // the mapping as the signal handler sees it
+
+private:
+    char* data_ = nullptr;
+    size_t size_ = 0;
+    Slot* slot_ = nullptr;
+};
+
+}  // namespace db
