@@ -2,6 +2,8 @@
 
 #include "dbffile.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <cstring>
 
@@ -68,8 +70,6 @@ int MemIndex::compareBlock(std::string_view key, quint64 keyPrefix, quint32 recn
 
 void MemIndex::refreshFence(size_t block) { fence_[block] = prefix8(keyOf(blocks_[block].back())); }
 
-int MemIndex::compare(quint32 a, quint32 b) const { return compareKey(keyOf(a), a, b); }
-
 void MemIndex::storeKey(quint32 recno, std::string_view key)
 {
     if (keyOffset_.size() < recno)
@@ -83,6 +83,67 @@ void MemIndex::storeKey(quint32 recno, std::string_view key)
     arena_.append(key.data(), len);
 }
 
+namespace {
+
+// One entry of a tag build: sixteen key bytes from some depth on, big-endian and padded
+// with zeros, how many key bytes are left from that depth (clipped to Span + 1, "more
+// follow"), and the record. Sorting these compares integers only; a run of keys whose
+// sixteen bytes agree and go on is sorted again by its next sixteen, so each key is read
+// from the arena once per level instead of twice per comparison (keys with long equal
+// prefixes and many duplicates, such as accounts and dates, used to spend most of a build
+// there).
+struct SortEntry {
+    quint64 hi, lo;
+    quint64 tail;   // left << 32 | recno: equal keys stay in record order
+};
+constexpr size_t Span = 16;
+
+inline quint64 load8(const char* p, size_t avail)
+{
+    if (avail >= 8)
+        return qFromBigEndian<quint64>(p);
+    quint64 v = 0;
+    for (size_t i = 0; i < 8; ++i)
+        v = (v << 8) | (i < avail ? quint8(p[i]) : 0u);
+    return v;
+}
+
+// A descending tag reverses the key order by inverting the bytes and the length; record
+// order among equal keys stays ascending, as compareKey has it.
+inline void fillEntry(SortEntry& e, std::string_view key, size_t depth, quint32 recno, bool desc)
+{
+    const size_t left = key.size() > depth ? key.size() - depth : 0;
+    const char* p = key.data() + std::min(depth, key.size());
+    quint64 hi = load8(p, left), lo = left > 8 ? load8(p + 8, left - 8) : 0;
+    quint64 len = std::min<size_t>(left, Span + 1);
+    if (desc) {
+        hi = ~hi;
+        lo = ~lo;
+        len = Span + 1 - len;
+    }
+    e.hi = hi;
+    e.lo = lo;
+    e.tail = (len << 32) | recno;
+}
+
+inline bool entryLess(const SortEntry& a, const SortEntry& b)
+{
+    if (a.hi != b.hi)
+        return a.hi < b.hi;
+    if (a.lo != b.lo)
+        return a.lo < b.lo;
+    return a.tail < b.tail;
+}
+
+inline bool sameBytes(const SortEntry& a, const SortEntry& b)
+{
+    return a.hi == b.hi && a.lo == b.lo && (a.tail >> 32) == (b.tail >> 32);
+}
+
+inline quint32 entryRecno(const SortEntry& e) { return quint32(e.tail); }
+
+}  // namespace
+
 void MemIndex::build(DbfFile& file)
 {
     const quint32 n = file.recordCount();
@@ -94,12 +155,8 @@ void MemIndex::build(DbfFile& file)
     count_ = 0;
     ++version_;
     std::string key;
-    // A fixed-width prefix of every key lets the sort compare integers most of the time.
-    struct Entry {
-        quint64 prefix;
-        quint32 recno;
-    };
-    std::vector<Entry> entries;
+    const bool desc = def_.descending;
+    std::vector<SortEntry> entries;
     entries.reserve(n);
     arena_.reserve(size_t(n) * 16);
     for (quint32 r = 1; r <= n; ++r) {
@@ -108,25 +165,46 @@ void MemIndex::build(DbfFile& file)
             continue;
         encoder_.encodeRecord(file, rec, key);
         storeKey(r, key);
-        quint64 pfx = 0;
-        for (size_t i = 0; i < 8; ++i)
-            pfx = (pfx << 8) | (i < key.size() ? quint8(key[i]) : 0u);
-        entries.push_back({pfx, r});
+        entries.push_back({});
+        fillEntry(entries.back(), key, 0, r, desc);
     }
-    const bool desc = def_.descending;
-    std::sort(entries.begin(), entries.end(), [this, desc](const Entry& a, const Entry& b) {
-        if (a.prefix != b.prefix)
-            return desc ? a.prefix > b.prefix : a.prefix < b.prefix;
-        return compare(a.recno, b.recno) < 0;
-    });
+    std::sort(entries.begin(), entries.end(), entryLess);
+    // Runs of keys that agree in the bytes compared so far and go on past them.
+    const quint64 more = desc ? 0 : Span + 1;
+    struct Run {
+        size_t begin, end, depth;
+    };
+    std::vector<Run> runs;
+    auto findRuns = [&](size_t begin, size_t end, size_t depth) {
+        for (size_t i = begin; i < end;) {
+            size_t j = i + 1;
+            while (j < end && sameBytes(entries[i], entries[j]))
+                ++j;
+            if (j - i > 1 && (entries[i].tail >> 32) == more)
+                runs.push_back({i, j, depth + Span});
+            i = j;
+        }
+    };
+    findRuns(0, entries.size(), 0);
+    while (!runs.empty()) {
+        const Run run = runs.back();
+        runs.pop_back();
+        for (size_t i = run.begin; i < run.end; ++i) {
+            const quint32 r = entryRecno(entries[i]);
+            fillEntry(entries[i], keyOf(r), run.depth, r, desc);
+        }
+        std::sort(entries.begin() + run.begin, entries.begin() + run.end, entryLess);
+        findRuns(run.begin, run.end, run.depth);
+    }
     if (def_.unique) {
         // Only the first record of each key stays in a unique tag.
-        std::vector<Entry> kept;
+        std::vector<SortEntry> kept;
         kept.reserve(entries.size());
-        for (const Entry& e : entries) {
-            if (!kept.empty() && keyOf(kept.back().recno) == keyOf(e.recno)) {
-                garbage_ += keyOf(e.recno).size() + 2;
-                keyOffset_[e.recno - 1] = NoKey;
+        for (const SortEntry& e : entries) {
+            const quint32 r = entryRecno(e);
+            if (!kept.empty() && keyOf(entryRecno(kept.back())) == keyOf(r)) {
+                garbage_ += keyOf(r).size() + 2;
+                keyOffset_[r - 1] = NoKey;
                 continue;
             }
             kept.push_back(e);
@@ -139,7 +217,7 @@ void MemIndex::build(DbfFile& file)
         const size_t end = std::min(entries.size(), i + fill);
         blk.reserve(end - i);
         for (size_t j = i; j < end; ++j)
-            blk.push_back(entries[j].recno);
+            blk.push_back(entryRecno(entries[j]));
         blocks_.push_back(std::move(blk));
     }
     // The arena grew by doubling; give back what the keys do not use.

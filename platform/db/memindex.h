@@ -47,7 +47,6 @@ public:
     bool stale = true;   // to be built before use (new, or the file changed elsewhere)
 
 private:
-    int compare(quint32 a, quint32 b) const;
     int compareKey(std::string_view key, quint32 recno, quint32 b) const;
     int compareBlock(std::string_view key, quint64 keyPrefix, quint32 recno, size_t block) const;
     void refreshFence(size_t block);
