@@ -1,8 +1,7 @@
 #include "memindex.h"
 
 #include "dbffile.h"
-
-#include <QtEndian>
+#include "keysort.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,23 +9,6 @@
 namespace db {
 
 MemIndex::MemIndex(const IndexDef& def, KeyEncoder encoder) : def_(def), encoder_(std::move(encoder)) {}
-
-std::string_view MemIndex::keyOf(quint32 recno) const
-{
-    if (recno == 0 || recno > keyOffset_.size())
-        return {};
-    const quint32 off = keyOffset_[recno - 1];
-    if (off == NoKey)
-        return {};
-    const auto* p = reinterpret_cast<const unsigned char*>(arena_.data() + off);
-    const size_t len = size_t(p[0]) | (size_t(p[1]) << 8);
-    return std::string_view(arena_.data() + off + 2, len);
-}
-
-bool MemIndex::contains(quint32 recno) const
-{
-    return recno >= 1 && recno <= keyOffset_.size() && keyOffset_[recno - 1] != NoKey;
-}
 
 static int compareViews(std::string_view a, std::string_view b)
 {
@@ -83,67 +65,6 @@ void MemIndex::storeKey(quint32 recno, std::string_view key)
     arena_.append(key.data(), len);
 }
 
-namespace {
-
-// One entry of a tag build: sixteen key bytes from some depth on, big-endian and padded
-// with zeros, how many key bytes are left from that depth (clipped to Span + 1, "more
-// follow"), and the record. Sorting these compares integers only; a run of keys whose
-// sixteen bytes agree and go on is sorted again by its next sixteen, so each key is read
-// from the arena once per level instead of twice per comparison (keys with long equal
-// prefixes and many duplicates, such as accounts and dates, used to spend most of a build
-// there).
-struct SortEntry {
-    quint64 hi, lo;
-    quint64 tail;   // left << 32 | recno: equal keys stay in record order
-};
-constexpr size_t Span = 16;
-
-inline quint64 load8(const char* p, size_t avail)
-{
-    if (avail >= 8)
-        return qFromBigEndian<quint64>(p);
-    quint64 v = 0;
-    for (size_t i = 0; i < 8; ++i)
-        v = (v << 8) | (i < avail ? quint8(p[i]) : 0u);
-    return v;
-}
-
-// A descending tag reverses the key order by inverting the bytes and the length; record
-// order among equal keys stays ascending, as compareKey has it.
-inline void fillEntry(SortEntry& e, std::string_view key, size_t depth, quint32 recno, bool desc)
-{
-    const size_t left = key.size() > depth ? key.size() - depth : 0;
-    const char* p = key.data() + std::min(depth, key.size());
-    quint64 hi = load8(p, left), lo = left > 8 ? load8(p + 8, left - 8) : 0;
-    quint64 len = std::min<size_t>(left, Span + 1);
-    if (desc) {
-        hi = ~hi;
-        lo = ~lo;
-        len = Span + 1 - len;
-    }
-    e.hi = hi;
-    e.lo = lo;
-    e.tail = (len << 32) | recno;
-}
-
-inline bool entryLess(const SortEntry& a, const SortEntry& b)
-{
-    if (a.hi != b.hi)
-        return a.hi < b.hi;
-    if (a.lo != b.lo)
-        return a.lo < b.lo;
-    return a.tail < b.tail;
-}
-
-inline bool sameBytes(const SortEntry& a, const SortEntry& b)
-{
-    return a.hi == b.hi && a.lo == b.lo && (a.tail >> 32) == (b.tail >> 32);
-}
-
-inline quint32 entryRecno(const SortEntry& e) { return quint32(e.tail); }
-
-}  // namespace
-
 void MemIndex::build(DbfFile& file)
 {
     const quint32 n = file.recordCount();
@@ -154,79 +75,43 @@ void MemIndex::build(DbfFile& file)
     fence_.clear();
     count_ = 0;
     ++version_;
-    std::string key;
-    const bool desc = def_.descending;
-    std::vector<SortEntry> entries;
-    entries.reserve(n);
-    arena_.reserve(size_t(n) * 16);
-    for (quint32 r = 1; r <= n; ++r) {
-        const char* rec = file.record(r);
-        if (!rec || rec[0] == '*')
-            continue;
-        encoder_.encodeRecord(file, rec, key);
-        storeKey(r, key);
-        entries.push_back({});
-        fillEntry(entries.back(), key, 0, r, desc);
-    }
-    std::sort(entries.begin(), entries.end(), entryLess);
-    // Runs of keys that agree in the bytes compared so far and go on past them.
-    const quint64 more = desc ? 0 : Span + 1;
-    struct Run {
-        size_t begin, end, depth;
-    };
-    std::vector<Run> runs;
-    auto findRuns = [&](size_t begin, size_t end, size_t depth) {
-        for (size_t i = begin; i < end;) {
-            size_t j = i + 1;
-            while (j < end && sameBytes(entries[i], entries[j]))
-                ++j;
-            if (j - i > 1 && (entries[i].tail >> 32) == more)
-                runs.push_back({i, j, depth + Span});
-            i = j;
+    std::vector<quint32> order;
+    {
+        std::string key;
+        KeySort sorted(def_.descending);
+        sorted.reserve(n);
+        arena_.reserve(size_t(n) * 16);
+        for (quint32 r = 1; r <= n; ++r) {
+            const char* rec = file.record(r);
+            if (!rec || rec[0] == '*')
+                continue;
+            encoder_.encodeRecord(file, rec, key);
+            storeKey(r, key);
+            sorted.add(r, key);
         }
-    };
-    findRuns(0, entries.size(), 0);
-    while (!runs.empty()) {
-        const Run run = runs.back();
-        runs.pop_back();
-        for (size_t i = run.begin; i < run.end; ++i) {
-            const quint32 r = entryRecno(entries[i]);
-            fillEntry(entries[i], keyOf(r), run.depth, r, desc);
-        }
-        std::sort(entries.begin() + run.begin, entries.begin() + run.end, entryLess);
-        findRuns(run.begin, run.end, run.depth);
-    }
-    if (def_.unique) {
-        // Only the first record of each key stays in a unique tag.
-        std::vector<SortEntry> kept;
-        kept.reserve(entries.size());
-        for (const SortEntry& e : entries) {
-            const quint32 r = entryRecno(e);
-            if (!kept.empty() && keyOf(entryRecno(kept.back())) == keyOf(r)) {
+        sorted.sort([this](quint32 r) { return keyOf(r); });
+        order.reserve(sorted.size());
+        for (size_t i = 0; i < sorted.size(); ++i) {
+            const quint32 r = sorted.at(i);
+            // Only the first record of each key stays in a unique tag.
+            if (def_.unique && !order.empty() && keyOf(order.back()) == keyOf(r)) {
                 garbage_ += keyOf(r).size() + 2;
                 keyOffset_[r - 1] = NoKey;
                 continue;
             }
-            kept.push_back(e);
+            order.push_back(r);
         }
-        entries.swap(kept);
     }
     const size_t fill = BlockSize / 2;
-    for (size_t i = 0; i < entries.size(); i += fill) {
-        std::vector<quint32> blk;
-        const size_t end = std::min(entries.size(), i + fill);
-        blk.reserve(end - i);
-        for (size_t j = i; j < end; ++j)
-            blk.push_back(entryRecno(entries[j]));
-        blocks_.push_back(std::move(blk));
-    }
+    for (size_t i = 0; i < order.size(); i += fill)
+        blocks_.emplace_back(order.begin() + ptrdiff_t(i), order.begin() + ptrdiff_t(std::min(order.size(), i + fill)));
     // The arena grew by doubling; give back what the keys do not use.
     if (arena_.capacity() > arena_.size() + arena_.size() / 8)
         arena_.shrink_to_fit();
     fence_.resize(blocks_.size());
     for (size_t b = 0; b < blocks_.size(); ++b)
         refreshFence(b);
-    count_ = quint32(entries.size());
+    count_ = quint32(order.size());
     prefixDirty_ = true;
 }
 

@@ -29,8 +29,21 @@ public:
     void build(DbfFile& file);                      // from every live record of the file
     quint32 size() const { return count_; }
     quint32 at(quint32 ordinal) const;              // record number at a 0-based ordinal
-    bool contains(quint32 recno) const;
-    std::string_view keyOf(quint32 recno) const;    // empty when the record is not in the tag
+    bool contains(quint32 recno) const
+    {
+        return recno >= 1 && recno <= keyOffset_.size() && keyOffset_[recno - 1] != NoKey;
+    }
+    // Empty when the record is not in the tag. Inline: every search step reads a key.
+    std::string_view keyOf(quint32 recno) const
+    {
+        if (recno == 0 || recno > keyOffset_.size())
+            return {};
+        const quint32 off = keyOffset_[recno - 1];
+        if (off == NoKey)
+            return {};
+        const auto* p = reinterpret_cast<const unsigned char*>(arena_.data() + off);
+        return std::string_view(arena_.data() + off + 2, size_t(p[0]) | (size_t(p[1]) << 8));
+    }
 
     // First ordinal whose (key, recno) is not below (key, recno).
     quint32 lowerBound(std::string_view key, quint32 recno = 0) const;
