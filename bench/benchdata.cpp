@@ -52,11 +52,10 @@ void BenchData::generate()
     std::fprintf(stderr, "Generating %d rows in %s ...\n", rows, dir.c_str());
     db::DbfFile::create(dbfPath, layout(), db::CodePage::Cp852);
     dbf = db::DbfFile::open(dbfPath);
-    // The tags of the build and look-up cases; the account and the date have many equal keys.
+    // The tags of the journal (the look-ups use the first); the build cases build indexes
+    // of their own, so that no tag on the account or the date changes the SQL plans.
     addTag(*dbf, "CISLOMR", "CISLOMR");
     addTag(*dbf, "POPIS", "POPIS");
-    addTag(*dbf, "UCET", "UCET");
-    addTag(*dbf, "DATUM", "DTOS(DATUM)");
 
     sql = openSqlite((dir / "dennik.sqlite").string());
     exec(sql, createSql("t"));

@@ -147,13 +147,15 @@ void scanSqlite(benchmark::State& state)
 
 // ---------------------------------------------------------------- 2. building a tag
 
-void buildOurs(benchmark::State& state, int rows, const QString& tag, const std::string& pair)
+// The index is the engine's own for a key expression (as for a join), built like a tag.
+void buildOurs(benchmark::State& state, int rows, const QString& expression, const std::string& pair)
 {
     BenchData& d = data(rows);
+    const std::vector<db::KeyPart> parts = db::parseKeyExpression(expression, layout());
     db::MemIndex* idx = nullptr;
     for (auto _ : state) {
         d.dbf->dropIndexes();
-        idx = &d.dbf->index(tag);
+        idx = &d.dbf->adHocIndex(parts);
         benchmark::DoNotOptimize(idx->size());
     }
     double keyBytes = 0;
@@ -601,6 +603,8 @@ bool printSummary(const std::map<std::string, Samples>& samples)
             const auto x = samples.find(a), y = samples.find(b);
             return x == samples.end() || y == samples.end() ? 0.0 : median(y->second.wall) / median(x->second.wall);
         };
+        if (!samples.count(g.ours) || !samples.count(g.oursLarge))
+            continue;
         const double expected = g.perRow ? (large * std::log2(large)) / (small * std::log2(small))
                                          : std::log2(large) / std::log2(small);
         std::printf("growth %-23s %s to %s: ours x%.2f, SQLite x%.2f (%s: x%.2f)\n", g.label.c_str(),
@@ -614,8 +618,9 @@ bool printSummary(const std::map<std::string, Samples>& samples)
                     sizeLabel(g_cfg.main).c_str(), median(po->second.counters.at("peak_MiB")),
                     median(ps->second.counters.at("peak_MiB")));
     for (const auto& [name, size] : g_indexSize)
-        std::printf("index %s per row: ours %.1f bytes in memory for a %.1f-byte key, SQLite %.1f bytes on disk\n",
-                    name.c_str(), size.oursPerRow, size.keyBytes, size.sqlitePerRow);
+        if (size.oursPerRow > 0 && size.sqlitePerRow > 0)
+            std::printf("index %s per row: ours %.1f bytes in memory for a %.1f-byte key, SQLite %.1f bytes on disk\n",
+                        name.c_str(), size.oursPerRow, size.keyBytes, size.sqlitePerRow);
 
     bool same = true;
     if (g_scanOurs.rows && g_scanSqlite.rows && !(g_scanOurs == g_scanSqlite)) {
@@ -674,8 +679,8 @@ void registerSized(int rows)
     const std::string size = sizeLabel(rows);
     for (const char* column : {"UCET", "DATUM"}) {
         const std::string base = std::string("build_index/") + column + "/" + size;
-        const QString tag = QString::fromLatin1(column);
-        add(base + "/ours", [=](benchmark::State& s) { buildOurs(s, rows, tag, base); }, kMillisecond, true)->UseRealTime();
+        const QString key = column == std::string("DATUM") ? QStringLiteral("DTOS(DATUM)") : QString::fromLatin1(column);
+        add(base + "/ours", [=](benchmark::State& s) { buildOurs(s, rows, key, base); }, kMillisecond, true)->UseRealTime();
         add(base + "/sqlite", [=](benchmark::State& s) { buildSqlite(s, rows, column, base, false); }, kMillisecond, true)
             ->UseRealTime();
         addPair(base, base + "/ours", base + "/sqlite", 0.5);
@@ -696,8 +701,8 @@ void registerMain()
     addPair(scan, scan + "/ours", scan + "/sqlite", 2.0);
     for (const char* column : {"CISLOMR", "POPIS"}) {
         const std::string base = std::string("build_index/") + column + "/" + size;
-        const QString tag = QString::fromLatin1(column);
-        add(base + "/ours", [=](benchmark::State& s) { buildOurs(s, rows, tag, base); }, kMillisecond, true)->UseRealTime();
+        const QString key = QString::fromLatin1(column);
+        add(base + "/ours", [=](benchmark::State& s) { buildOurs(s, rows, key, base); }, kMillisecond, true)->UseRealTime();
         add(base + "/sqlite", [=](benchmark::State& s) { buildSqlite(s, rows, column, base, true); }, kMillisecond, true)
             ->UseRealTime();
         addPair(base, base + "/ours", base + "/sqlite", 1.0);
