@@ -19,8 +19,9 @@
 // virtual tables and of the Slovak collation is part of what is measured; they are compared
 // with the file database and with an in-memory copy of it. The chart's account column has an
 // index in SQLite, as a real schema has; ours has no tag on either side and answers the join
-// from an index the engine builds for the statement, kept while the file is unchanged (the
-// first iteration pays for it). Writes in a transaction run with a rollback journal on the
+// from an index the engine builds for the statement, as it answers a GROUP BY from an order it
+// sorts; both are kept while the file is unchanged (the first iteration pays for them), and
+// the "cold" runs of ours write the journal before each statement, so that they pay every time. Writes in a transaction run with a rollback journal on the
 // SQLite side (see updateSqlite); appends outside one are compared with SQLite's appends in
 // one transaction (the target) and with its autocommit.
 //
@@ -345,11 +346,20 @@ std::string sqlFor(const char* pattern, const char* journal, const char* chart =
     return buf;
 }
 
-void groupingOurs(benchmark::State& state, const char* pattern, const std::string& name)
+// cold: every run follows a write of the journal, so the orders and indexes the engine keeps
+// for the unchanged file are made again within the timing.
+void groupingOurs(benchmark::State& state, const char* pattern, const std::string& name, bool cold)
 {
     BenchData& d = data(g_cfg.main);
     db::Query q(&d.database(), QString::fromStdString(sqlFor(pattern, "DENNIK", "OSNOVA")));
+    const std::string first(d.dbf->record(1), size_t(d.dbf->recordLength()));
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            d.dbf->writeRecord(1, first.data());
+            d.dbf->dropIndexes();
+            state.ResumeTiming();
+        }
         GroupSum sum;
         q.open();
         for (q.first(); !q.eof(); q.next())
@@ -580,7 +590,7 @@ std::string humanTime(double s)
 bool printSummary(const std::map<std::string, Samples>& samples)
 {
     std::printf("\nMedians of %d repetitions; +-: coefficient of variation of the wall times.\n", g_cfg.reps);
-    std::printf("%-30s %18s %18s %7s %7s %7s\n", "case", "ours", "reference", "ratio", "cpu", "target");
+    std::printf("%-42s %18s %18s %7s %7s %7s\n", "case", "ours", "reference", "ratio", "cpu", "target");
     for (const Pair& p : g_pairs) {
         const auto o = samples.find(p.ours);
         const auto s = samples.find(p.ref);
@@ -595,7 +605,7 @@ bool printSummary(const std::map<std::string, Samples>& samples)
             std::snprintf(target, sizeof target, "%.1fx %s", p.target, ratio <= p.target ? "ok" : "MISSED");
         else
             std::snprintf(target, sizeof target, "-");
-        std::printf("%-30s %18s %18s %7.2f %7.2f %s\n", p.label.c_str(), ours, ref, ratio, cpuRatio, target);
+        std::printf("%-42s %18s %18s %7.2f %7.2f %s\n", p.label.c_str(), ours, ref, ratio, cpuRatio, target);
     }
     const double small = g_cfg.small, large = g_cfg.large;
     for (const Growth& g : g_growth) {
@@ -607,7 +617,7 @@ bool printSummary(const std::map<std::string, Samples>& samples)
             continue;
         const double expected = g.perRow ? (large * std::log2(large)) / (small * std::log2(small))
                                          : std::log2(large) / std::log2(small);
-        std::printf("growth %-23s %s to %s: ours x%.2f, SQLite x%.2f (%s: x%.2f)\n", g.label.c_str(),
+        std::printf("growth %-35s %s to %s: ours x%.2f, SQLite x%.2f (%s: x%.2f)\n", g.label.c_str(),
                     sizeLabel(g_cfg.small).c_str(), sizeLabel(g_cfg.large).c_str(), grow(g.ours, g.oursLarge),
                     grow(g.sqlite, g.sqliteLarge), g.perRow ? "n log n" : "log n", expected);
     }
@@ -631,7 +641,7 @@ bool printSummary(const std::map<std::string, Samples>& samples)
     for (const char* c : {"sql_group_by", "sql_join_chart"}) {
         const std::string base = std::string(c) + "/" + sizeLabel(g_cfg.main);
         const auto o = g_groups.find(base + "/ours");
-        for (const char* ref : {"/sqlite", "/sqlite_mem"}) {
+        for (const char* ref : {"/sqlite", "/sqlite_mem", "/ours_cold"}) {
             const auto s = g_groups.find(base + ref);
             if (o != g_groups.end() && s != g_groups.end() && !(o->second == s->second)) {
                 std::printf("ERROR: %s returned different groups than %s (%lld/%lld, cents %lld/%lld)\n", c, ref + 1,
@@ -721,7 +731,11 @@ void registerMain()
     for (const auto& [name, pattern] : {std::pair{"sql_group_by", kGroupSql}, std::pair{"sql_join_chart", kJoinSql}}) {
         const std::string base = std::string(name) + "/" + size;
         const char* sql = pattern;
-        add(base + "/ours", [=](benchmark::State& s) { groupingOurs(s, sql, base + "/ours"); }, kMillisecond)->UseRealTime();
+        add(base + "/ours", [=](benchmark::State& s) { groupingOurs(s, sql, base + "/ours", false); }, kMillisecond)
+            ->UseRealTime();
+        add(base + "/ours_cold", [=](benchmark::State& s) { groupingOurs(s, sql, base + "/ours_cold", true); },
+            kMillisecond)
+            ->UseRealTime();
         add(base + "/sqlite", [=](benchmark::State& s) { groupingSqlite(s, sql, base + "/sqlite", false); }, kMillisecond)
             ->UseRealTime();
         add(base + "/sqlite_mem", [=](benchmark::State& s) { groupingSqlite(s, sql, base + "/sqlite_mem", true); },
@@ -729,6 +743,7 @@ void registerMain()
             ->UseRealTime();
         addPair(base, base + "/ours", base + "/sqlite", 2.0);
         addPair(base + " in memory", base + "/ours", base + "/sqlite_mem", 1.2);
+        addPair(base + " after a write, in memory", base + "/ours_cold", base + "/sqlite_mem", 0);
     }
     // An even count of iterations leaves the rows as they were.
     const std::string update = "sql_update_10pct/" + size;
