@@ -74,6 +74,10 @@ void KeySort::sort(const std::function<std::string_view(quint32)>& keyOf)
         }
     };
     findRuns(0, entries_.size(), 0);
+    // A run keeps its first sixteen bytes through the later levels: only their order within
+    // the run changes.
+    if (!runs.empty())
+        lead_ = entries_;
     while (!runs.empty()) {
         const Run run = runs.back();
         runs.pop_back();
@@ -84,6 +88,15 @@ void KeySort::sort(const std::function<std::string_view(quint32)>& keyOf)
         std::sort(entries_.begin() + ptrdiff_t(run.begin), entries_.begin() + ptrdiff_t(run.end), less);
         findRuns(run.begin, run.end, run.depth);
     }
+}
+
+KeySort::Leading KeySort::leading(size_t i) const
+{
+    const Entry& e = lead_.empty() ? entries_[i] : lead_[i];
+    const quint32 len = quint32(e.tail >> 32);
+    if (desc_)
+        return {~e.hi, ~e.lo, quint32(Span + 1) - len};
+    return {e.hi, e.lo, len};
 }
 
 }  // namespace db

@@ -27,6 +27,13 @@ public:
 
     size_t size() const { return entries_.size(); }
     quint32 at(size_t i) const { return quint32(entries_[i].tail); }
+    // The first sixteen bytes of the key at sorted position i, big-endian and padded with
+    // zeros, and its length clipped to seventeen.
+    struct Leading {
+        quint64 hi, lo;
+        quint32 length;
+    };
+    Leading leading(size_t i) const;
 
 private:
     struct Entry {
@@ -38,6 +45,7 @@ private:
 
     bool desc_;
     std::vector<Entry> entries_;
+    std::vector<Entry> lead_;   // the entries as first sorted, when later levels overwrote some
 };
 
 }  // namespace db

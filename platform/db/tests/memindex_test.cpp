@@ -101,13 +101,13 @@ TEST(MemIndex, DuplicateHeavyKeysBuildInKeyThenRecordOrder)
     for (const auto& tag : tags)
         t.addIndex(tag.name, tag.expression, tag.unique, tag.descending);
     std::mt19937 rng(7);
-    // Equal for their first 16 or 20 characters, some a prefix of another, blanks among them.
+    // Equal for their first 10, 16 or 18 characters, some a prefix of another, blanks among them.
     const QString prefix = QStringLiteral("Zúčtovanie 3210000");
     auto account = [&]() -> QString {
         switch (rng() % 6) {
         case 0: return {};
         case 1: return prefix.left(10);
-        case 2: return prefix + QString::number(rng() % 3);
+        case 2: return prefix.left(16) + QString::number(rng() % 40);
         default: return prefix + QStringLiteral("00") + QString::number(rng() % 4);
         }
     };
@@ -153,6 +153,22 @@ TEST(MemIndex, DuplicateHeavyKeysBuildInKeyThenRecordOrder)
             ASSERT_EQ(ix.size(), expected.size());
             for (quint32 o = 0; o < ix.size(); ++o)
                 ASSERT_EQ(ix.at(o), expected[o]) << "at ordinal " << o;
+            // Searches for whole keys, their prefixes (partial keys) and keys between them
+            // land where they fall in the expected order.
+            for (quint32 r = 1; r < keys.size(); r += 7) {
+                if (keys[r].empty())
+                    continue;
+                for (size_t cut = 1; cut <= keys[r].size(); cut += cut < 12 ? 4 : 1) {
+                    std::string above = keys[r].substr(0, cut);   // just after the prefix's own keys
+                    above.back() = char(quint8(above.back()) + 1);
+                    for (const std::string& probe : {keys[r].substr(0, cut), keys[r].substr(0, cut) + '\xFF', above}) {
+                        const auto want = std::partition_point(expected.begin(), expected.end(), [&](quint32 e) {
+                            return tag.descending ? keys[e] > probe : keys[e] < probe;
+                        });
+                        ASSERT_EQ(ix.lowerBound(probe, 0), quint32(want - expected.begin())) << "record " << r << " cut " << cut;
+                    }
+                }
+            }
         }
     };
     check("built");
