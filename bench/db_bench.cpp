@@ -1,8 +1,12 @@
 // The table engine against SQLite on the same journal-like rows, each case as a pair in one
-// run: a full scan reading three fields, building an index tag, key look-ups, appends with
-// three tags maintained, and three SQL statements (a GROUP BY, a join to the chart of
-// accounts, an UPDATE of a tenth of the rows in one transaction) that ours runs through the
-// virtual tables over the .DBF files. The ratios ours/SQLite are printed at the end.
+// run: a full scan reading three fields, building index tags (near-unique keys, and the
+// account and date columns with many equal keys, at three table sizes), key look-ups at three
+// sizes, appends with three tags in and outside a transaction, three SQL statements (a GROUP
+// BY, a join to the chart of accounts, an UPDATE of a tenth of the rows in one transaction)
+// that ours runs through the virtual tables over the .DBF files, a fresh process opening the
+// table and finding a row through one and through three tags, and a look-up after another
+// process appended one or 1,000 rows. Every case runs several times; the summary at the end
+// gives the medians, their spread and the ratios ours/SQLite against the targets.
 //
 // The reference is a SQLite file database beside the .DBF in the same temporary folder,
 // set up the way our engine works so that the comparison is like with like:
@@ -12,12 +16,26 @@
 //   BINARY collation                   SQLite's cheapest; ours sorts by the Slovak collation.
 // Dates are stored in SQLite as Julian day numbers; both sides hand a QDate to the caller.
 // For the SQL statements SQLite keeps its BINARY texts and native tables: the cost of our
-// virtual tables and of the Slovak collation is part of what is measured. The chart's
-// account column has an index in SQLite, as a real schema has; ours has no tag on either
-// side and answers the join from an index the engine builds for the statement, kept while
-// the file is unchanged (the first iteration pays for it). The UPDATE runs in a transaction
-// on both sides, each with a rollback journal written before the data (see updateSqlite).
-// The data are generated once per run in a folder under /tmp that is removed at the end.
+// virtual tables and of the Slovak collation is part of what is measured; they are compared
+// with the file database and with an in-memory copy of it. The chart's account column has an
+// index in SQLite, as a real schema has; ours has no tag on either side and answers the join
+// from an index the engine builds for the statement, as it answers a GROUP BY from an order it
+// sorts; both are kept while the file is unchanged (the first iteration pays for them), and
+// the "cold" runs of ours write the journal before each statement, so that they pay every time. Writes in a transaction run with a rollback journal on the
+// SQLite side (see updateSqlite); appends outside one are compared with SQLite's appends in
+// one transaction (the target) and with its autocommit.
+//
+// The fresh-process cases run this program again (see childtasks.h); the child measures
+// from before it opens the table to after its last look-up, and its peak memory is read
+// when it ends. The machine's other load shows as spread: the summary gives CPU-time ratios
+// beside the wall-clock ones.
+//
+//   db_bench [--quick] [--reps N] [benchmark options]
+// --quick runs every case on small tables (a check that the benchmark works and both sides
+// agree, not a measurement).
+
+#include "benchdata.h"
+#include "childtasks.h"
 
 #include "db/database.h"
 #include "db/dbffile.h"
@@ -26,361 +44,39 @@
 #include "db/table.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
-#include <QDate>
-#include <QString>
-
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <functional>
 #include <map>
-#include <memory>
-#include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 #include <unistd.h>
 
+using namespace bench;
+
 namespace {
 
-constexpr int kRows = 1'000'000;
-constexpr int kAppendRows = 100'000;
-constexpr int kLookupKeys = 1 << 16;
-constexpr int kSyntets = 16;
-constexpr int kAnalyts = 625;   // 16 x 625 = 10,000 accounts in the chart
-
-// ---------------------------------------------------------------- rows
-
-// Deterministic generator (splitmix64), so every run measures the same data.
-class Rng {
-public:
-    explicit Rng(quint64 seed) : s_(seed) {}
-    quint64 next()
-    {
-        quint64 z = (s_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int below(int n) { return int(next() % quint64(n)); }
-
-private:
-    quint64 s_;
+struct Config {
+    int small = 250'000, main = 1'000'000, large = 4'000'000;
+    int appendRows = 100'000;
+    int reps = 5;
+    double minTime = 0.5;   // seconds per repetition of the cases that repeat themselves
+    bool quick = false;
 };
+Config g_cfg;
 
-struct Row {
-    QString cislomr;
-    int riadok = 0;
-    QDate datum;
-    QString syntet, analyt, stredisko, popis;
-    QString ucet;   // SYNTET+ANALYT: the key of the chart of accounts
-    double ciastka = 0;
-    QString mena;
-    double kurz = 0;
-    bool aktivni = false;
-    QString ico, varsym;
-};
+constexpr int kLookupMask = (1 << 16) - 1;
 
-const std::vector<db::FieldDef>& layout()
+std::string sizeLabel(int rows)
 {
-    static const std::vector<db::FieldDef> f = {
-        {"CISLOMR", 'C', 10, 0}, {"RIADOK", 'N', 4, 0},    {"DATUM", 'D', 8, 0},
-        {"SYNTET", 'C', 3, 0},   {"ANALYT", 'C', 6, 0},    {"STREDISKO", 'C', 6, 0},
-        {"POPIS", 'C', 60, 0},   {"CIASTKA", 'N', 14, 2},  {"MENA", 'C', 3, 0},
-        {"KURZ", 'N', 13, 6},    {"AKTIVNI", 'L', 1, 0},   {"ICO", 'C', 8, 0},
-        {"VARSYM", 'C', 10, 0},  {"UCET", 'C', 9, 0},
-    };
-    return f;
-}
-
-constexpr const char* kSqlCreate =
-    "CREATE TABLE %s(CISLOMR TEXT, RIADOK INTEGER, DATUM INTEGER, SYNTET TEXT, ANALYT TEXT,"
-    " STREDISKO TEXT, POPIS TEXT, CIASTKA REAL, MENA TEXT, KURZ REAL, AKTIVNI INTEGER, ICO TEXT, VARSYM TEXT,"
-    " UCET TEXT)";
-
-const char* const kAccounts[kSyntets] = {"311", "321", "343", "221", "211", "501", "504", "518",
-                                         "602", "604", "395", "012", "022", "112", "331", "336"};
-
-// Names of the synthetic accounts; an analytic account adds its number, so the names of one
-// synthetic account share a long prefix, as in a real chart.
-const char16_t* const kAccountNames[kSyntets] = {
-    u"Odberatelia", u"Dodávatelia", u"Daň z pridanej hodnoty", u"Bankové účty", u"Pokladnica",
-    u"Spotreba materiálu", u"Predaný tovar", u"Ostatné služby", u"Tržby za vlastné výkony",
-    u"Tržby z predaja tovaru", u"Vnútorné zúčtovanie", u"Samostatné hnuteľné veci",
-    u"Dopravné prostriedky", u"Materiál na sklade", u"Zamestnanci", u"Zúčtovanie s inštitúciami SZ a ZP"};
-
-// Journal lines: documents of several agendas interleaved, 1 to 8 lines each, numbered
-// upwards within their agenda; descriptions from a pool of Slovak words.
-class RowGenerator {
-public:
-    explicit RowGenerator(quint64 seed) : rng_(seed) {}
-
-    Row next()
-    {
-        if (line_ >= lines_)
-            startDocument();
-        Row r;
-        r.cislomr = doc_;
-        r.riadok = ++line_;
-        r.datum = date_;
-        r.syntet = QString::fromLatin1(kAccounts[rng_.below(kSyntets)]);
-        r.analyt = QStringLiteral("%1").arg(rng_.below(kAnalyts) * 100, 6, 10, QLatin1Char('0'));
-        r.ucet = r.syntet + r.analyt;
-        r.stredisko = QStringLiteral("ST%1").arg(rng_.below(40), 4, 10, QLatin1Char('0'));
-        static const char16_t* const words[] = {
-            u"Úhrada", u"faktúry", u"dobropis", u"záloha", u"nájomné", u"služby", u"tovar",
-            u"čistiace", u"prostriedky", u"oprava", u"údržba", u"vozidla", u"kancelárske",
-            u"potreby", u"mzdy", u"odvody", u"poistné", u"daň", u"z", u"pridanej", u"hodnoty",
-            u"Košice", u"Žilina", u"Bratislava", u"Prešov", u"Nitra", u"Trenčín", u"Banská",
-            u"Bystrica", u"ďalšie", u"účtovné", u"obdobie", u"vklad", u"výber", u"pokladňa",
-            u"bankový", u"výpis", u"ľadový", u"žltý", u"kôň", u"Ťahanovce", u"Ľubovňa"};
-        const int len = 12 + rng_.below(48);
-        QString p;
-        while (p.size() < len) {
-            if (!p.isEmpty())
-                p += QLatin1Char(' ');
-            p += QString::fromUtf16(words[rng_.below(int(std::size(words)))]);
-        }
-        r.popis = p.left(60).trimmed();
-        r.ciastka = double(qint64(rng_.next() % 55'000'000) - 5'000'000) / 100.0;
-        static const char* const currencies[] = {"EUR", "EUR", "EUR", "CZK", "USD"};
-        r.mena = QString::fromLatin1(currencies[rng_.below(5)]);
-        r.kurz = r.mena == QLatin1String("EUR") ? 1.0 : double(1'000'000 + rng_.below(30'000'000)) / 1e6;
-        r.aktivni = rng_.below(10) != 0;
-        r.ico = ico_;
-        r.varsym = QStringLiteral("%1").arg(rng_.next() % 10'000'000'000ull, 10, 10, QLatin1Char('0'));
-        return r;
-    }
-
-    const QString& document() const { return doc_; }
-    bool firstLine() const { return line_ == 1; }
-
-private:
-    void startDocument()
-    {
-        static const char* const agendas[] = {"FV", "FP", "BV", "PD", "ID", "PP"};
-        const int a = rng_.below(6);
-        doc_ = QStringLiteral("%1%2").arg(QLatin1String(agendas[a])).arg(++counters_[a], 8, 10, QLatin1Char('0'));
-        lines_ = 1 + rng_.below(8);
-        line_ = 0;
-        date_ = QDate(2020, 1, 1).addDays(rng_.below(6 * 365));
-        ico_ = rng_.below(3) == 0 ? QString() : QStringLiteral("%1").arg(10'000'000 + rng_.below(89'999'999));
-    }
-
-    Rng rng_;
-    int counters_[6] = {};
-    QString doc_, ico_;
-    QDate date_;
-    int lines_ = 0, line_ = 0;
-};
-
-std::vector<db::Value> toValues(const Row& r)
-{
-    return {r.cislomr, r.riadok, r.datum, r.syntet, r.analyt, r.stredisko, r.popis,
-            r.ciastka, r.mena, r.kurz, r.aktivni, r.ico, r.varsym, r.ucet};
-}
-
-// A row with its texts already in UTF-8, as SQLite binds them.
-struct SqlRow {
-    std::string cislomr, syntet, analyt, stredisko, popis, mena, ico, varsym, ucet;
-    int riadok = 0;
-    qint64 datum = 0;
-    double ciastka = 0, kurz = 0;
-    bool aktivni = false;
-};
-
-SqlRow toSql(const Row& r)
-{
-    return {r.cislomr.toStdString(), r.syntet.toStdString(), r.analyt.toStdString(),
-            r.stredisko.toStdString(), r.popis.toStdString(), r.mena.toStdString(),
-            r.ico.toStdString(), r.varsym.toStdString(), r.ucet.toStdString(), r.riadok,
-            r.datum.toJulianDay(), r.ciastka, r.kurz, r.aktivni};
-}
-
-// ---------------------------------------------------------------- SQLite helpers
-
-void check(int rc, sqlite3* db, const char* what)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db));
-}
-
-void exec(sqlite3* db, const std::string& sql)
-{
-    check(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db, sql.c_str());
-}
-
-std::string createSql(const char* table)
-{
-    char buf[512];
-    std::snprintf(buf, sizeof buf, kSqlCreate, table);
-    return buf;
-}
-
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) : db_(db) { check(sqlite3_prepare_v2(db, sql, -1, &s_, nullptr), db, sql); }
-    ~Statement() { sqlite3_finalize(s_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    operator sqlite3_stmt*() const { return s_; }
-    void stepDone() { check(sqlite3_step(s_), db_, "step"); sqlite3_reset(s_); }
-
-private:
-    sqlite3* db_;
-    sqlite3_stmt* s_ = nullptr;
-};
-
-void bindRow(sqlite3_stmt* s, const SqlRow& r)
-{
-    auto text = [s](int i, const std::string& t) { sqlite3_bind_text(s, i, t.data(), int(t.size()), SQLITE_STATIC); };
-    text(1, r.cislomr);
-    sqlite3_bind_int(s, 2, r.riadok);
-    sqlite3_bind_int64(s, 3, r.datum);
-    text(4, r.syntet);
-    text(5, r.analyt);
-    text(6, r.stredisko);
-    text(7, r.popis);
-    sqlite3_bind_double(s, 8, r.ciastka);
-    text(9, r.mena);
-    sqlite3_bind_double(s, 10, r.kurz);
-    sqlite3_bind_int(s, 11, r.aktivni ? 1 : 0);
-    text(12, r.ico);
-    text(13, r.varsym);
-    text(14, r.ucet);
-}
-
-constexpr const char* kSqlInsert = "INSERT INTO %s VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
-
-// ---------------------------------------------------------------- the data of one run
-
-struct BenchData {
-    std::filesystem::path dir;
-    QString dbfPath;
-    std::shared_ptr<db::DbfFile> dbf;   // kept open so every cursor shares one file
-    sqlite3* sql = nullptr;
-    std::vector<QString> lookupKeys;    // existing CISLOMR values in random order
-    std::vector<std::string> lookupKeysUtf8;
-    std::vector<std::vector<db::Value>> appendRows;
-    std::vector<SqlRow> appendSqlRows;
-    std::unique_ptr<db::Database> database;   // the folder, for our SQL statements
-
-    BenchData()
-    {
-        char tmpl[] = "/tmp/db_bench.XXXXXX";
-        if (!::mkdtemp(tmpl))
-            throw std::runtime_error("mkdtemp failed");
-        dir = tmpl;
-        dbfPath = QString::fromStdString((dir / "DENNIK.DBF").string());
-        generate();
-    }
-
-    ~BenchData()
-    {
-        database.reset();
-        dbf.reset();
-        if (sql)
-            sqlite3_close(sql);
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-
-    void generate()
-    {
-        std::fprintf(stderr, "Generating %d rows in %s ...\n", kRows, dir.c_str());
-        db::DbfFile::create(dbfPath, layout(), db::CodePage::Cp852);
-        dbf = db::DbfFile::open(dbfPath);
-        db::IndexDef tag;
-        tag.name = QStringLiteral("CISLOMR");
-        tag.expression = tag.name;
-        tag.parts = db::parseKeyExpression(tag.expression, layout());
-        dbf->addRunTimeIndex(tag);
-        tag.name = tag.expression = QStringLiteral("POPIS");
-        tag.parts = db::parseKeyExpression(tag.expression, layout());
-        dbf->addRunTimeIndex(tag);
-
-        check(sqlite3_open((dir / "dennik.sqlite").c_str(), &sql), sql, "open");
-        exec(sql, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA temp_store=MEMORY;"
-                  " PRAGMA cache_size=-524288; PRAGMA mmap_size=1073741824");
-        exec(sql, createSql("t"));
-        exec(sql, "BEGIN");
-        char insertSql[128];
-        std::snprintf(insertSql, sizeof insertSql, kSqlInsert, "t");
-        Statement ins(sql, insertSql);
-
-        RowGenerator gen(20240501);
-        std::vector<QString> documents;
-        std::string rec(size_t(dbf->recordLength()), ' ');
-        for (int i = 0; i < kRows; ++i) {
-            const Row r = gen.next();
-            if (gen.firstLine())
-                documents.push_back(r.cislomr);
-            const std::vector<db::Value> values = toValues(r);
-            rec[0] = ' ';
-            for (int f = 0; f < int(values.size()); ++f)
-                dbf->writeValue(rec.data(), f, values[size_t(f)]);
-            dbf->appendRecord(rec.data());
-            bindRow(ins, toSql(r));
-            ins.stepDone();
-        }
-        exec(sql, "COMMIT");
-
-        Rng pick(7);
-        for (int i = 0; i < kLookupKeys; ++i) {
-            lookupKeys.push_back(documents[size_t(pick.below(int(documents.size())))]);
-            lookupKeysUtf8.push_back(lookupKeys.back().toStdString());
-        }
-        // Rows for the append case: another stream of the same kind, not sorted by any tag.
-        RowGenerator more(99);
-        for (int i = 0; i < kAppendRows; ++i) {
-            const Row r = more.next();
-            appendRows.push_back(toValues(r));
-            appendSqlRows.push_back(toSql(r));
-        }
-        generateChart();
-        database = std::make_unique<db::Database>(nullptr, QString::fromStdString(dir.string()));
-        database->open();
-    }
-
-    // The chart of accounts: every SYNTET+ANALYT of the journal once, in account order.
-    void generateChart()
-    {
-        const QString path = QString::fromStdString((dir / "OSNOVA.DBF").string());
-        db::DbfFile::create(path, {{"UCET", 'C', 9, 0}, {"NAZOV", 'C', 40, 0}}, db::CodePage::Cp852);
-        auto chart = db::DbfFile::open(path);
-        exec(sql, "CREATE TABLE o(UCET TEXT, NAZOV TEXT)");
-        exec(sql, "BEGIN");
-        Statement ins(sql, "INSERT INTO o VALUES(?,?)");
-        std::string rec(size_t(chart->recordLength()), ' ');
-        for (int s = 0; s < kSyntets; ++s) {
-            for (int a = 0; a < kAnalyts; ++a) {
-                const QString analyt = QStringLiteral("%1").arg(a * 100, 6, 10, QLatin1Char('0'));
-                const QString ucet = QString::fromLatin1(kAccounts[s]) + analyt;
-                const QString nazov = QString::fromUtf16(kAccountNames[s]) + QLatin1Char(' ') + analyt;
-                chart->writeValue(rec.data(), 0, ucet);
-                chart->writeValue(rec.data(), 1, nazov);
-                chart->appendRecord(rec.data());
-                const std::string u = ucet.toStdString(), n = nazov.toStdString();
-                sqlite3_bind_text(ins, 1, u.data(), int(u.size()), SQLITE_TRANSIENT);
-                sqlite3_bind_text(ins, 2, n.data(), int(n.size()), SQLITE_TRANSIENT);
-                ins.stepDone();
-            }
-        }
-        exec(sql, "COMMIT");
-        exec(sql, "CREATE INDEX o_ucet ON o(UCET)");
-    }
-};
-
-std::unique_ptr<BenchData> g_data;
-
-BenchData& data()
-{
-    if (!g_data)
-        g_data = std::make_unique<BenchData>();
-    return *g_data;
+    if (rows % 1'000'000 == 0)
+        return std::to_string(rows / 1'000'000) + "M";
+    if (rows % 1'000 == 0)
+        return std::to_string(rows / 1'000) + "k";
+    return std::to_string(rows);
 }
 
 // Memory of one tag per row and its mean key length (ours); size of the index per row (SQLite).
@@ -403,7 +99,7 @@ ScanSum g_scanOurs, g_scanSqlite;
 
 void scanOurs(benchmark::State& state)
 {
-    BenchData& d = data();
+    BenchData& d = data(g_cfg.main);
     db::Table t;
     t.setTableName(d.dbfPath);
     t.open();
@@ -429,7 +125,7 @@ void scanOurs(benchmark::State& state)
 
 void scanSqlite(benchmark::State& state)
 {
-    BenchData& d = data();
+    BenchData& d = data(g_cfg.main);
     Statement q(d.sql, "SELECT SYNTET, CIASTKA, DATUM FROM t");
     for (auto _ : state) {
         ScanSum sum;
@@ -452,13 +148,15 @@ void scanSqlite(benchmark::State& state)
 
 // ---------------------------------------------------------------- 2. building a tag
 
-void buildOurs(benchmark::State& state, const QString& tag)
+// The index is the engine's own for a key expression (as for a join), built like a tag.
+void buildOurs(benchmark::State& state, int rows, const QString& expression, const std::string& pair)
 {
-    BenchData& d = data();
+    BenchData& d = data(rows);
+    const std::vector<db::KeyPart> parts = db::parseKeyExpression(expression, layout());
     db::MemIndex* idx = nullptr;
     for (auto _ : state) {
         d.dbf->dropIndexes();
-        idx = &d.dbf->index(tag);
+        idx = &d.dbf->adHocIndex(parts);
         benchmark::DoNotOptimize(idx->size());
     }
     double keyBytes = 0;
@@ -466,17 +164,8 @@ void buildOurs(benchmark::State& state, const QString& tag)
         keyBytes += double(idx->keyOf(r).size());
     keyBytes /= idx->size();
     const double perRow = double(idx->memoryUsed()) / idx->size();
-    state.counters["mem_per_row"] = perRow;
-    state.counters["key_bytes"] = keyBytes;
-    g_indexSize[tag.toStdString()].oursPerRow = perRow;
-    g_indexSize[tag.toStdString()].keyBytes = keyBytes;
-}
-
-qint64 pragmaValue(sqlite3* db, const char* sql)
-{
-    Statement q(db, sql);
-    sqlite3_step(q);
-    return sqlite3_column_int64(q, 0);
+    g_indexSize[pair].oursPerRow = perRow;
+    g_indexSize[pair].keyBytes = keyBytes;
 }
 
 // Pages in use: the file's pages less the free ones a dropped index left behind.
@@ -485,11 +174,13 @@ qint64 usedPages(sqlite3* db)
     return pragmaValue(db, "PRAGMA page_count") - pragmaValue(db, "PRAGMA freelist_count");
 }
 
-void buildSqlite(benchmark::State& state, const char* column)
+// keep: the index stays for the look-ups; the others go, so that no later statement plans
+// with them.
+void buildSqlite(benchmark::State& state, int rows, const std::string& column, const std::string& pair, bool keep)
 {
-    BenchData& d = data();
-    const std::string drop = std::string("DROP INDEX IF EXISTS ix_") + column;
-    const std::string create = std::string("CREATE INDEX ix_") + column + " ON t(" + column + ")";
+    BenchData& d = data(rows);
+    const std::string drop = "DROP INDEX IF EXISTS ix_" + column;
+    const std::string create = "CREATE INDEX ix_" + column + " ON t(" + column + ")";
     qint64 before = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -498,17 +189,16 @@ void buildSqlite(benchmark::State& state, const char* column)
         state.ResumeTiming();
         exec(d.sql, create);
     }
-    // The index stays for the look-ups.
-    const double perRow = double((usedPages(d.sql) - before) * pragmaValue(d.sql, "PRAGMA page_size")) / kRows;
-    state.counters["disk_per_row"] = perRow;
-    g_indexSize[column].sqlitePerRow = perRow;
+    g_indexSize[pair].sqlitePerRow = double((usedPages(d.sql) - before) * pragmaValue(d.sql, "PRAGMA page_size")) / rows;
+    if (!keep)
+        exec(d.sql, drop);
 }
 
 // ---------------------------------------------------------------- 3. key look-ups
 
-void findOurs(benchmark::State& state)
+void findOurs(benchmark::State& state, int rows)
 {
-    BenchData& d = data();
+    BenchData& d = data(rows);
     db::Table t;
     t.setTableName(d.dbfPath);
     t.open();
@@ -519,7 +209,7 @@ void findOurs(benchmark::State& state)
         keys.push_back({db::Value(k)});
     size_t i = 0, misses = 0;
     for (auto _ : state) {
-        if (!t.findKey(keys[i++ & (kLookupKeys - 1)]))
+        if (!t.findKey(keys[i++ & kLookupMask]))
             ++misses;
         benchmark::DoNotOptimize(ciastka.asFloat());
     }
@@ -527,20 +217,14 @@ void findOurs(benchmark::State& state)
         state.SkipWithError("a key that exists was not found");
 }
 
-void findSqlite(benchmark::State& state)
+void findSqlite(benchmark::State& state, int rows)
 {
-    BenchData& d = data();
+    BenchData& d = data(rows);
     exec(d.sql, "CREATE INDEX IF NOT EXISTS ix_CISLOMR ON t(CISLOMR)");
-    {
-        // A look-up that scans the table would compare nothing useful.
-        Statement plan(d.sql, "EXPLAIN QUERY PLAN SELECT CIASTKA FROM t WHERE CISLOMR = ?");
-        bool indexed = false;
-        while (sqlite3_step(plan) == SQLITE_ROW)
-            indexed = indexed || std::strstr(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)), "ix_CISLOMR");
-        if (!indexed) {
-            state.SkipWithError("the look-up does not use the index");
-            return;
-        }
+    // A look-up that scans the table would compare nothing useful.
+    if (!usesIndex(d.sql, "SELECT CIASTKA FROM t WHERE CISLOMR = ?", "ix_CISLOMR")) {
+        state.SkipWithError("the look-up does not use the index");
+        return;
     }
     Statement q(d.sql, "SELECT CIASTKA FROM t WHERE CISLOMR = ?");
     // One read transaction around the loop: otherwise every statement locks the file and
@@ -548,7 +232,7 @@ void findSqlite(benchmark::State& state)
     exec(d.sql, "BEGIN");
     size_t i = 0, misses = 0;
     for (auto _ : state) {
-        const std::string& k = d.lookupKeysUtf8[i++ & (kLookupKeys - 1)];
+        const std::string& k = d.lookupKeysUtf8[i++ & kLookupMask];
         sqlite3_bind_text(q, 1, k.data(), int(k.size()), SQLITE_STATIC);
         if (sqlite3_step(q) != SQLITE_ROW)
             ++misses;
@@ -562,42 +246,47 @@ void findSqlite(benchmark::State& state)
 
 // ---------------------------------------------------------------- 4. appends with three tags
 
-void appendOurs(benchmark::State& state)
+void appendOurs(benchmark::State& state, bool inTransaction)
 {
-    BenchData& d = data();
+    BenchData& d = data(g_cfg.main);
+    const auto& rows = d.appendRows(g_cfg.appendRows);
     const QString path = QString::fromStdString((d.dir / "PRIRAST.DBF").string());
     for (auto _ : state) {
         state.PauseTiming();
+        db::DbfFile::forget(path);
         std::filesystem::remove(path.toStdString());
         db::DbfFile::create(path, layout(), db::CodePage::Cp852);
         {
-            db::Table t;
-            t.setTableName(path);
+            db::Table t(&d.database(), QStringLiteral("PRIRAST"));
             t.open();
-            t.addIndex(QStringLiteral("CISRIAD"), QStringLiteral("CISLOMR+STR(RIADOK,4)"));
-            t.addIndex(QStringLiteral("UCET"), QStringLiteral("SYNTET+ANALYT"));
-            t.addIndex(QStringLiteral("DATUM"), QStringLiteral("DTOS(DATUM)"));
+            for (const JournalTag& tag : kJournalTags)
+                t.addIndex(QString::fromLatin1(tag.name), QString::fromLatin1(tag.expression));
             // Selecting a tag builds it; a built tag is maintained by every write.
-            t.setIndexName(QStringLiteral("UCET"));
-            t.setIndexName(QStringLiteral("DATUM"));
-            t.setIndexName(QStringLiteral("CISRIAD"));
+            for (const JournalTag& tag : kJournalTags)
+                t.setIndexName(QString::fromLatin1(tag.name));
             state.ResumeTiming();
-            for (const std::vector<db::Value>& row : d.appendRows)
+            if (inTransaction)
+                d.database().startTransaction();
+            for (const std::vector<db::Value>& row : rows)
                 t.appendRecord(row);
+            if (inTransaction)
+                d.database().commit();
             state.PauseTiming();
-            if (t.recordCount() != kAppendRows)
+            if (t.recordCount() != int(rows.size()))
                 state.SkipWithError("appended rows missing from the tag");
         }
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kAppendRows);
+    state.SetItemsProcessed(state.iterations() * qint64(rows.size()));
 }
 
-void appendSqlite(benchmark::State& state)
+void appendSqlite(benchmark::State& state, bool inTransaction)
 {
-    BenchData& d = data();
-    char insertSql[128];
-    std::snprintf(insertSql, sizeof insertSql, kSqlInsert, "a");
+    BenchData& d = data(g_cfg.main);
+    const auto& rows = d.appendSqlRows(g_cfg.appendRows);
+    // A transaction keeps a rollback journal, as ours does (see updateSqlite).
+    if (inTransaction)
+        exec(d.sql, "PRAGMA journal_mode=DELETE");
     for (auto _ : state) {
         state.PauseTiming();
         exec(d.sql, "DROP TABLE IF EXISTS a");
@@ -605,20 +294,23 @@ void appendSqlite(benchmark::State& state)
         exec(d.sql, "CREATE INDEX a_cisriad ON a(CISLOMR, RIADOK); CREATE INDEX a_ucet ON a(SYNTET, ANALYT);"
                     " CREATE INDEX a_datum ON a(DATUM)");
         {
-            Statement ins(d.sql, insertSql);
+            Statement ins(d.sql, insertSql("a").c_str());
             state.ResumeTiming();
-            exec(d.sql, "BEGIN");
-            for (const SqlRow& r : d.appendSqlRows) {
+            if (inTransaction)
+                exec(d.sql, "BEGIN");
+            for (const SqlRow& r : rows) {
                 bindRow(ins, r);
                 ins.stepDone();
             }
-            exec(d.sql, "COMMIT");
+            if (inTransaction)
+                exec(d.sql, "COMMIT");
             state.PauseTiming();
         }
         state.ResumeTiming();
     }
     exec(d.sql, "DROP TABLE IF EXISTS a");
-    state.SetItemsProcessed(state.iterations() * kAppendRows);
+    exec(d.sql, "PRAGMA journal_mode=OFF");
+    state.SetItemsProcessed(state.iterations() * qint64(rows.size()));
 }
 
 // ---------------------------------------------------------------- 5. SQL statements
@@ -636,7 +328,7 @@ struct GroupSum {
     }
     bool operator==(const GroupSum&) const = default;
 };
-GroupSum g_groupOurs, g_groupSqlite, g_joinOurs, g_joinSqlite;
+std::map<std::string, GroupSum> g_groups;   // by case name
 qint64 g_updatedOurs = 0, g_updatedSqlite = 0;
 
 // %s is the journal, %s the chart.
@@ -654,24 +346,40 @@ std::string sqlFor(const char* pattern, const char* journal, const char* chart =
     return buf;
 }
 
-void groupingOurs(benchmark::State& state, const char* pattern, GroupSum& out)
+// cold: every run follows a write of the journal, so the orders and indexes the engine keeps
+// for the unchanged file are made again within the timing.
+void groupingOurs(benchmark::State& state, const char* pattern, const std::string& name, bool cold)
 {
-    BenchData& d = data();
-    db::Query q(d.database.get(), QString::fromStdString(sqlFor(pattern, "DENNIK", "OSNOVA")));
+    BenchData& d = data(g_cfg.main);
+    db::Query q(&d.database(), QString::fromStdString(sqlFor(pattern, "DENNIK", "OSNOVA")));
+    const std::string first(d.dbf->record(1), size_t(d.dbf->recordLength()));
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            d.dbf->writeRecord(1, first.data());
+            d.dbf->dropIndexes();
+            state.ResumeTiming();
+        }
         GroupSum sum;
         q.open();
         for (q.first(); !q.eof(); q.next())
             sum.add(q.field(0).asString().size(), q.field(1).asFloat());
         q.close();
-        out = sum;
+        g_groups[name] = sum;
     }
 }
 
-void groupingSqlite(benchmark::State& state, const char* pattern, GroupSum& out)
+void groupingSqlite(benchmark::State& state, const char* pattern, const std::string& name, bool inMemory)
 {
-    BenchData& d = data();
-    Statement q(d.sql, sqlFor(pattern, "t", "o").c_str());
+    BenchData& d = data(g_cfg.main);
+    sqlite3* db = inMemory ? d.memoryCopy() : d.sql;
+    const std::string sql = sqlFor(pattern, "t", "o");
+    // The chart must be searched through its index, not scanned or indexed anew per run.
+    if (std::strstr(pattern, "JOIN") && !usesIndex(db, sql, "o_ucet")) {
+        state.SkipWithError("the join does not use the chart's index");
+        return;
+    }
+    Statement q(db, sql.c_str());
     for (auto _ : state) {
         GroupSum sum;
         while (sqlite3_step(q) == SQLITE_ROW) {
@@ -680,47 +388,25 @@ void groupingSqlite(benchmark::State& state, const char* pattern, GroupSum& out)
             sum.add(key.size(), sqlite3_column_double(q, 1));
         }
         sqlite3_reset(q);
-        out = sum;
+        g_groups[name] = sum;
     }
-}
-
-void groupOurs(benchmark::State& state) { groupingOurs(state, kGroupSql, g_groupOurs); }
-void groupSqlite(benchmark::State& state) { groupingSqlite(state, kGroupSql, g_groupSqlite); }
-
-void joinOurs(benchmark::State& state) { groupingOurs(state, kJoinSql, g_joinOurs); }
-
-void joinSqlite(benchmark::State& state)
-{
-    BenchData& d = data();
-    {
-        // The chart must be searched through its index, not scanned or indexed anew per run.
-        Statement plan(d.sql, ("EXPLAIN QUERY PLAN " + sqlFor(kJoinSql, "t", "o")).c_str());
-        bool indexed = false;
-        while (sqlite3_step(plan) == SQLITE_ROW)
-            indexed = indexed || std::strstr(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)), "o_ucet");
-        if (!indexed) {
-            state.SkipWithError("the join does not use the chart's index");
-            return;
-        }
-    }
-    groupingSqlite(state, kJoinSql, g_joinSqlite);
 }
 
 void updateOurs(benchmark::State& state)
 {
-    BenchData& d = data();
-    db::Query q(d.database.get(), QString::fromStdString(sqlFor(kUpdateSql, "DENNIK")));
+    BenchData& d = data(g_cfg.main);
+    db::Query q(&d.database(), QString::fromStdString(sqlFor(kUpdateSql, "DENNIK")));
     for (auto _ : state) {
-        d.database->startTransaction();
+        d.database().startTransaction();
         g_updatedOurs = q.execSql();
-        d.database->commit();
+        d.database().commit();
     }
     state.SetItemsProcessed(state.iterations() * g_updatedOurs);
 }
 
 void updateSqlite(benchmark::State& state)
 {
-    BenchData& d = data();
+    BenchData& d = data(g_cfg.main);
     // The guarantee of our transaction: a rollback journal written before the data, so that
     // a killed process is undone; neither side syncs its journal. (Ours also syncs the table
     // at commit, which SQLite here does not: the comparison is the stricter for us.)
@@ -738,54 +424,160 @@ void updateSqlite(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * g_updatedSqlite);
 }
 
+// ---------------------------------------------------------------- 6. several processes
+
+// Times one measured step of a case that runs a child: the wall time as the iteration's,
+// the CPU time as a counter.
+void report(benchmark::State& state, const Clock& spent)
+{
+    state.SetIterationTime(spent.wall);
+    state.counters["cpu_s"] = spent.cpu;
+}
+
+void freshOpen(benchmark::State& state, bool ours, int tags)
+{
+    BenchData& d = data(g_cfg.main);
+    const BenchData::SharedCopy& copy = d.sharedCopy();
+    const std::string file = ours ? copy.dbfPath.toStdString() : copy.sqlitePath;
+    for (auto _ : state) {
+        const ChildResult r = runChild(openArgs(ours, file, tags, d.probe));
+        if (r.found != tags)
+            state.SkipWithError("the probe row was not found");
+        report(state, {r.wall, r.cpu});
+        state.counters["peak_MiB"] = r.peakMiB;
+    }
+}
+
+volatile double g_sink;
+
+void findAfterWriteOurs(benchmark::State& state, int written)
+{
+    BenchData& d = data(g_cfg.main);
+    const BenchData::SharedCopy& copy = d.sharedCopy();
+    db::Table t;
+    t.setTableName(copy.dbfPath);
+    t.open();
+    for (const JournalTag& tag : kJournalTags)
+        t.addIndex(QString::fromLatin1(tag.name), QString::fromLatin1(tag.expression));
+    for (int i = 2; i >= 0; --i)
+        t.setIndexName(QString::fromLatin1(kJournalTags[i].name));   // all three built and kept up
+    const std::vector<db::Value> key = probeValues(d.probe, 0);
+    const db::Field& ciastka = t.fieldByName(QStringLiteral("CIASTKA"));
+    for (auto _ : state) {
+        runChild({"append", "ours", copy.dbfPath.toStdString(), std::to_string(written)});
+        const Clock start = Clock::now();
+        if (!t.findKey(key))
+            state.SkipWithError("the probe row was not found");
+        g_sink = ciastka.asFloat();
+        report(state, Clock::now() - start);
+    }
+}
+
+void findAfterWriteSqlite(benchmark::State& state, int written)
+{
+    BenchData& d = data(g_cfg.main);
+    const BenchData::SharedCopy& copy = d.sharedCopy();
+    sqlite3* s = openSqlite(copy.sqlitePath);
+    {
+        Statement q(s, kJournalTags[0].lookup);
+        bindProbe(q, d.probe, 0);
+        sqlite3_step(q);   // the pages it needs are in its cache
+        sqlite3_reset(q);  // and it holds no read lock the writer would wait for
+        for (auto _ : state) {
+            runChild({"append", "sqlite", copy.sqlitePath, std::to_string(written)});
+            const Clock start = Clock::now();
+            bindProbe(q, d.probe, 0);
+            if (sqlite3_step(q) != SQLITE_ROW)
+                state.SkipWithError("the probe row was not found");
+            g_sink = sqlite3_column_double(q, 0);
+            sqlite3_reset(q);
+            report(state, Clock::now() - start);
+        }
+    }
+    sqlite3_close(s);
+}
+
 // ---------------------------------------------------------------- summary
 
-// Keeps the real time per iteration of every case for the ratios: the median when the run
-// is repeated (--benchmark_repetitions, steadier on a busy machine), else the mean.
+// Every repetition of every case: wall and CPU seconds per iteration and the counters.
+struct Samples {
+    std::vector<double> wall, cpu;
+    std::map<std::string, std::vector<double>> counters;
+};
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The spread of the repetitions: the coefficient of variation.
+double spread(const std::vector<double>& v)
+{
+    if (v.size() < 2)
+        return 0;
+    double mean = 0;
+    for (double x : v)
+        mean += x;
+    mean /= double(v.size());
+    double var = 0;
+    for (double x : v)
+        var += (x - mean) * (x - mean);
+    return mean > 0 ? std::sqrt(var / double(v.size() - 1)) / mean : 0;
+}
+
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
     CollectingReporter() : ConsoleReporter(::isatty(1) ? OO_ColorTabular : OO_Tabular) {}
 
-    std::map<std::string, double> seconds;
+    std::map<std::string, Samples> samples;
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        std::vector<Run> shown;
         for (const Run& r : runs) {
-            if (r.error_occurred || r.iterations <= 0)
-                continue;
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (median || (r.run_type == Run::RT_Iteration && !medians_.count(r.run_name.function_name)))
-                seconds[r.run_name.function_name] = r.real_accumulated_time / double(r.iterations);
-            if (median)
-                medians_.insert(r.run_name.function_name);
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.iterations > 0) {
+                Samples& s = samples[r.run_name.function_name];
+                const double n = double(r.iterations);
+                s.wall.push_back(r.real_accumulated_time / n);
+                const auto cpu = r.counters.find("cpu_s");
+                s.cpu.push_back(cpu != r.counters.end() ? cpu->second.value : r.cpu_accumulated_time / n);
+                for (const auto& [name, c] : r.counters)
+                    s.counters[name].push_back(c.value);
+            }
+            // One line per repetition is too many: the median and the spread are shown.
+            if (g_cfg.reps < 2 || r.error_occurred
+                || (r.run_type == Run::RT_Aggregate && (r.aggregate_name == "median" || r.aggregate_name == "cv")))
+                shown.push_back(r);
         }
-        ConsoleReporter::ReportRuns(runs);
+        if (!shown.empty())
+            ConsoleReporter::ReportRuns(shown);
     }
-
-private:
-    std::set<std::string> medians_;
 };
 
 struct Pair {
-    const char* name;
-    double target;   // ours/SQLite must not exceed this
+    std::string label;
+    std::string ours, ref;   // case names
+    double target;           // ours/ref must not exceed it; 0: no target
 };
+std::vector<Pair> g_pairs;
 
-const Pair kPairs[] = {
-    {"scan_3_fields", 2.0},
-    {"build_index/CISLOMR", 1.0},
-    {"build_index/POPIS", 1.0},
-    {"find_key", 1.0},
-    {"append_100k_3_tags", 1.0},
-    {"sql_group_by", 2.0},
-    {"sql_join_chart", 2.0},
-    {"sql_update_10pct", 2.0},
+// Growth of a case from the small to the large table, next to what n log n (or log n) gives.
+struct Growth {
+    std::string label, ours, sqlite, oursLarge, sqliteLarge;
+    bool perRow;   // a build (n log n) rather than a look-up (log n)
 };
+std::vector<Growth> g_growth;
 
 std::string humanTime(double s)
 {
     char buf[32];
-    if (s >= 1e-3)
+    if (s >= 1.0)
+        std::snprintf(buf, sizeof buf, "%.2f s", s);
+    else if (s >= 1e-3)
         std::snprintf(buf, sizeof buf, "%.1f ms", s * 1e3);
     else if (s >= 1e-6)
         std::snprintf(buf, sizeof buf, "%.2f us", s * 1e6);
@@ -795,75 +587,233 @@ std::string humanTime(double s)
 }
 
 // False when the two sides of a pair did not read or write the same values.
-bool printSummary(const std::map<std::string, double>& seconds)
+bool printSummary(const std::map<std::string, Samples>& samples)
 {
-    std::printf("\n%-22s %12s %12s %8s %8s\n", "case", "ours", "SQLite", "ratio", "target");
-    for (const Pair& p : kPairs) {
-        const auto o = seconds.find(std::string(p.name) + "/ours");
-        const auto s = seconds.find(std::string(p.name) + "/sqlite");
-        if (o == seconds.end() || s == seconds.end())
+    std::printf("\nMedians of %d repetitions; +-: coefficient of variation of the wall times.\n", g_cfg.reps);
+    std::printf("%-42s %18s %18s %7s %7s %7s\n", "case", "ours", "reference", "ratio", "cpu", "target");
+    for (const Pair& p : g_pairs) {
+        const auto o = samples.find(p.ours);
+        const auto s = samples.find(p.ref);
+        if (o == samples.end() || s == samples.end())
             continue;
-        const double ratio = o->second / s->second;
-        std::printf("%-22s %12s %12s %8.2f %7.1fx %s\n", p.name, humanTime(o->second).c_str(),
-                    humanTime(s->second).c_str(), ratio, p.target, ratio <= p.target ? "ok" : "MISSED");
+        const double ow = median(o->second.wall), sw = median(s->second.wall);
+        const double ratio = ow / sw, cpuRatio = median(o->second.cpu) / median(s->second.cpu);
+        char ours[64], ref[64], target[32];
+        std::snprintf(ours, sizeof ours, "%s +-%.0f%%", humanTime(ow).c_str(), spread(o->second.wall) * 100);
+        std::snprintf(ref, sizeof ref, "%s +-%.0f%%", humanTime(sw).c_str(), spread(s->second.wall) * 100);
+        if (p.target > 0)
+            std::snprintf(target, sizeof target, "%.1fx %s", p.target, ratio <= p.target ? "ok" : "MISSED");
+        else
+            std::snprintf(target, sizeof target, "-");
+        std::printf("%-42s %18s %18s %7.2f %7.2f %s\n", p.label.c_str(), ours, ref, ratio, cpuRatio, target);
     }
-    for (const auto& [column, size] : g_indexSize)
-        std::printf("index %s per row: ours %.1f bytes in memory for a %.1f-byte key, SQLite %.1f bytes on disk\n",
-                    column.c_str(), size.oursPerRow, size.keyBytes, size.sqlitePerRow);
+    const double small = g_cfg.small, large = g_cfg.large;
+    for (const Growth& g : g_growth) {
+        auto grow = [&](const std::string& a, const std::string& b) {
+            const auto x = samples.find(a), y = samples.find(b);
+            return x == samples.end() || y == samples.end() ? 0.0 : median(y->second.wall) / median(x->second.wall);
+        };
+        if (!samples.count(g.ours) || !samples.count(g.oursLarge))
+            continue;
+        const double expected = g.perRow ? (large * std::log2(large)) / (small * std::log2(small))
+                                         : std::log2(large) / std::log2(small);
+        std::printf("growth %-35s %s to %s: ours x%.2f, SQLite x%.2f (%s: x%.2f)\n", g.label.c_str(),
+                    sizeLabel(g_cfg.small).c_str(), sizeLabel(g_cfg.large).c_str(), grow(g.ours, g.oursLarge),
+                    grow(g.sqlite, g.sqliteLarge), g.perRow ? "n log n" : "log n", expected);
+    }
+    const std::string fresh = "fresh_open_3_tags/" + sizeLabel(g_cfg.main);
+    const auto po = samples.find(fresh + "/ours"), ps = samples.find(fresh + "/sqlite");
+    if (po != samples.end() && ps != samples.end() && po->second.counters.count("peak_MiB") && ps->second.counters.count("peak_MiB"))
+        std::printf("peak memory of a fresh process, %s rows, three tags found: ours %.0f MiB, SQLite %.0f MiB\n",
+                    sizeLabel(g_cfg.main).c_str(), median(po->second.counters.at("peak_MiB")),
+                    median(ps->second.counters.at("peak_MiB")));
+    for (const auto& [name, size] : g_indexSize)
+        if (size.oursPerRow > 0 && size.sqlitePerRow > 0)
+            std::printf("index %s per row: ours %.1f bytes in memory for a %.1f-byte key, SQLite %.1f bytes on disk\n",
+                        name.c_str(), size.oursPerRow, size.keyBytes, size.sqlitePerRow);
+
+    bool same = true;
     if (g_scanOurs.rows && g_scanSqlite.rows && !(g_scanOurs == g_scanSqlite)) {
         std::printf("ERROR: the two scans read different values (rows %lld/%lld)\n",
                     (long long)g_scanOurs.rows, (long long)g_scanSqlite.rows);
-        return false;
+        same = false;
     }
-    const struct {
-        const char* name;
-        const GroupSum& ours;
-        const GroupSum& sqlite;
-    } groupings[] = {{"sql_group_by", g_groupOurs, g_groupSqlite}, {"sql_join_chart", g_joinOurs, g_joinSqlite}};
-    for (const auto& g : groupings) {
-        if (g.ours.groups && g.sqlite.groups && !(g.ours == g.sqlite)) {
-            std::printf("ERROR: %s returned different groups (%lld/%lld, cents %lld/%lld)\n", g.name,
-                        (long long)g.ours.groups, (long long)g.sqlite.groups, (long long)g.ours.cents,
-                        (long long)g.sqlite.cents);
-            return false;
+    for (const char* c : {"sql_group_by", "sql_join_chart"}) {
+        const std::string base = std::string(c) + "/" + sizeLabel(g_cfg.main);
+        const auto o = g_groups.find(base + "/ours");
+        for (const char* ref : {"/sqlite", "/sqlite_mem", "/ours_cold"}) {
+            const auto s = g_groups.find(base + ref);
+            if (o != g_groups.end() && s != g_groups.end() && !(o->second == s->second)) {
+                std::printf("ERROR: %s returned different groups than %s (%lld/%lld, cents %lld/%lld)\n", c, ref + 1,
+                            (long long)o->second.groups, (long long)s->second.groups, (long long)o->second.cents,
+                            (long long)s->second.cents);
+                same = false;
+            }
         }
     }
     if (g_updatedOurs && g_updatedSqlite && g_updatedOurs != g_updatedSqlite) {
         std::printf("ERROR: the updates changed different numbers of rows (%lld/%lld)\n",
                     (long long)g_updatedOurs, (long long)g_updatedSqlite);
-        return false;
+        same = false;
     }
-    return true;
+    return same;
+}
+
+// ---------------------------------------------------------------- registration
+
+// A case of one side; repeated g_cfg.reps times. once: a single iteration per repetition.
+benchmark::internal::Benchmark* add(const std::string& name, std::function<void(benchmark::State&)> fn,
+                                    benchmark::TimeUnit unit, bool once = false)
+{
+    auto* b = benchmark::RegisterBenchmark(name.c_str(), [fn](benchmark::State& s) { fn(s); });
+    b->Unit(unit)->Repetitions(g_cfg.reps);
+    if (once)
+        b->Iterations(1);
+    else
+        b->MinTime(g_cfg.minTime);
+    return b;
+}
+
+void addPair(const std::string& label, const std::string& ours, const std::string& ref, double target)
+{
+    g_pairs.push_back({label, ours, ref, target});
+}
+
+using benchmark::kMicrosecond;
+using benchmark::kMillisecond;
+using benchmark::kNanosecond;
+
+// The growth cases: builds of the duplicate-heavy tags and look-ups at one table size.
+void registerSized(int rows)
+{
+    const std::string size = sizeLabel(rows);
+    for (const char* column : {"UCET", "DATUM"}) {
+        const std::string base = std::string("build_index/") + column + "/" + size;
+        const QString key = column == std::string("DATUM") ? QStringLiteral("DTOS(DATUM)") : QString::fromLatin1(column);
+        add(base + "/ours", [=](benchmark::State& s) { buildOurs(s, rows, key, base); }, kMillisecond, true)->UseRealTime();
+        add(base + "/sqlite", [=](benchmark::State& s) { buildSqlite(s, rows, column, base, false); }, kMillisecond, true)
+            ->UseRealTime();
+        addPair(base, base + "/ours", base + "/sqlite", 0.5);
+    }
+    const std::string find = "find_key/" + size;
+    add(find + "/ours", [=](benchmark::State& s) { findOurs(s, rows); }, kNanosecond)->UseRealTime();
+    add(find + "/sqlite", [=](benchmark::State& s) { findSqlite(s, rows); }, kNanosecond)->UseRealTime();
+    addPair(find, find + "/ours", find + "/sqlite", 1.0);
+}
+
+void registerMain()
+{
+    const int rows = g_cfg.main;
+    const std::string size = sizeLabel(rows);
+    const std::string scan = "scan_3_fields/" + size;
+    add(scan + "/ours", scanOurs, kMillisecond)->UseRealTime();
+    add(scan + "/sqlite", scanSqlite, kMillisecond)->UseRealTime();
+    addPair(scan, scan + "/ours", scan + "/sqlite", 2.0);
+    for (const char* column : {"CISLOMR", "POPIS"}) {
+        const std::string base = std::string("build_index/") + column + "/" + size;
+        const QString key = QString::fromLatin1(column);
+        add(base + "/ours", [=](benchmark::State& s) { buildOurs(s, rows, key, base); }, kMillisecond, true)->UseRealTime();
+        add(base + "/sqlite", [=](benchmark::State& s) { buildSqlite(s, rows, column, base, true); }, kMillisecond, true)
+            ->UseRealTime();
+        addPair(base, base + "/ours", base + "/sqlite", 1.0);
+    }
+    registerSized(rows);
+
+    const std::string append = "append_" + sizeLabel(g_cfg.appendRows) + "_3_tags";
+    add(append + "/ours_tx", [](benchmark::State& s) { appendOurs(s, true); }, kMillisecond, true)->UseRealTime();
+    add(append + "/ours", [](benchmark::State& s) { appendOurs(s, false); }, kMillisecond, true)->UseRealTime();
+    add(append + "/sqlite", [](benchmark::State& s) { appendSqlite(s, true); }, kMillisecond, true)->UseRealTime();
+    add(append + "/sqlite_autocommit", [](benchmark::State& s) { appendSqlite(s, false); }, kMillisecond, true)->UseRealTime();
+    addPair(append + " in a transaction", append + "/ours_tx", append + "/sqlite", 1.0);
+    addPair(append, append + "/ours", append + "/sqlite", 1.5);
+    addPair(append + " vs autocommit", append + "/ours", append + "/sqlite_autocommit", 0);
+
+    for (const auto& [name, pattern] : {std::pair{"sql_group_by", kGroupSql}, std::pair{"sql_join_chart", kJoinSql}}) {
+        const std::string base = std::string(name) + "/" + size;
+        const char* sql = pattern;
+        add(base + "/ours", [=](benchmark::State& s) { groupingOurs(s, sql, base + "/ours", false); }, kMillisecond)
+            ->UseRealTime();
+        add(base + "/ours_cold", [=](benchmark::State& s) { groupingOurs(s, sql, base + "/ours_cold", true); },
+            kMillisecond)
+            ->UseRealTime();
+        add(base + "/sqlite", [=](benchmark::State& s) { groupingSqlite(s, sql, base + "/sqlite", false); }, kMillisecond)
+            ->UseRealTime();
+        add(base + "/sqlite_mem", [=](benchmark::State& s) { groupingSqlite(s, sql, base + "/sqlite_mem", true); },
+            kMillisecond)
+            ->UseRealTime();
+        addPair(base, base + "/ours", base + "/sqlite", 2.0);
+        addPair(base + " in memory", base + "/ours", base + "/sqlite_mem", 1.2);
+        addPair(base + " after a write, in memory", base + "/ours_cold", base + "/sqlite_mem", 0);
+    }
+    // An even count of iterations leaves the rows as they were.
+    const std::string update = "sql_update_10pct/" + size;
+    add(update + "/ours", updateOurs, kMillisecond, true)->UseRealTime()->Iterations(4);
+    add(update + "/sqlite", updateSqlite, kMillisecond, true)->UseRealTime()->Iterations(4);
+    addPair(update, update + "/ours", update + "/sqlite", 2.0);
+
+    for (int tags : {1, 3}) {
+        const std::string base = "fresh_open_" + std::to_string(tags) + (tags == 1 ? "_tag/" : "_tags/") + size;
+        add(base + "/ours", [=](benchmark::State& s) { freshOpen(s, true, tags); }, kMillisecond, true)->UseManualTime();
+        add(base + "/sqlite", [=](benchmark::State& s) { freshOpen(s, false, tags); }, kMillisecond, true)->UseManualTime();
+        addPair(base, base + "/ours", base + "/sqlite", tags == 3 ? 3.0 : 0);
+    }
+    for (int written : {1, 1000}) {
+        const std::string base = "find_after_write_" + std::to_string(written) + "/" + size;
+        add(base + "/ours", [=](benchmark::State& s) { findAfterWriteOurs(s, written); }, kMicrosecond, true)
+            ->UseManualTime();
+        add(base + "/sqlite", [=](benchmark::State& s) { findAfterWriteSqlite(s, written); }, kMicrosecond, true)
+            ->UseManualTime();
+        addPair(base, base + "/ours", base + "/sqlite", written == 1 ? 2.0 : 10.0);
+    }
+}
+
+void registerAll()
+{
+    registerSized(g_cfg.small);
+    registerMain();
+    registerSized(g_cfg.large);
+    for (const char* column : {"UCET", "DATUM"}) {
+        const std::string b = std::string("build_index/") + column + "/";
+        g_growth.push_back({std::string("build_index/") + column, b + sizeLabel(g_cfg.small) + "/ours",
+                            b + sizeLabel(g_cfg.small) + "/sqlite", b + sizeLabel(g_cfg.large) + "/ours",
+                            b + sizeLabel(g_cfg.large) + "/sqlite", true});
+    }
+    const std::string f = "find_key/";
+    g_growth.push_back({"find_key", f + sizeLabel(g_cfg.small) + "/ours", f + sizeLabel(g_cfg.small) + "/sqlite",
+                        f + sizeLabel(g_cfg.large) + "/ours", f + sizeLabel(g_cfg.large) + "/sqlite", false});
+}
+
+// Takes the benchmark's own options out of argv.
+void parseOptions(int& argc, char** argv)
+{
+    int out = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--quick") {
+            g_cfg.quick = true;
+            g_cfg.small = 10'000;
+            g_cfg.main = 40'000;
+            g_cfg.large = 160'000;
+            g_cfg.appendRows = 4'000;
+            g_cfg.reps = 3;
+            g_cfg.minTime = 0.01;
+        } else if (a == "--reps" && i + 1 < argc) {
+            g_cfg.reps = std::max(1, std::atoi(argv[++i]));
+        } else {
+            argv[out++] = argv[i];
+        }
+    }
+    argc = out;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    using benchmark::kMillisecond;
-    using benchmark::kNanosecond;
-    benchmark::RegisterBenchmark("scan_3_fields/ours", scanOurs)->Unit(kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("scan_3_fields/sqlite", scanSqlite)->Unit(kMillisecond)->UseRealTime();
-    for (const char* column : {"CISLOMR", "POPIS"}) {
-        const std::string name = std::string("build_index/") + column;
-        const QString tag = QString::fromLatin1(column);
-        benchmark::RegisterBenchmark((name + "/ours").c_str(), [tag](benchmark::State& s) { buildOurs(s, tag); })
-            ->Unit(kMillisecond)->UseRealTime()->Iterations(3);
-        benchmark::RegisterBenchmark((name + "/sqlite").c_str(), [column](benchmark::State& s) { buildSqlite(s, column); })
-            ->Unit(kMillisecond)->UseRealTime()->Iterations(3);
-    }
-    benchmark::RegisterBenchmark("find_key/ours", findOurs)->Unit(kNanosecond)->UseRealTime();
-    benchmark::RegisterBenchmark("find_key/sqlite", findSqlite)->Unit(kNanosecond)->UseRealTime();
-    benchmark::RegisterBenchmark("append_100k_3_tags/ours", appendOurs)->Unit(kMillisecond)->UseRealTime()->Iterations(3);
-    benchmark::RegisterBenchmark("append_100k_3_tags/sqlite", appendSqlite)->Unit(kMillisecond)->UseRealTime()->Iterations(3);
-    benchmark::RegisterBenchmark("sql_group_by/ours", groupOurs)->Unit(kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("sql_group_by/sqlite", groupSqlite)->Unit(kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("sql_join_chart/ours", joinOurs)->Unit(kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("sql_join_chart/sqlite", joinSqlite)->Unit(kMillisecond)->UseRealTime();
-    // An even count leaves the rows as they were.
-    benchmark::RegisterBenchmark("sql_update_10pct/ours", updateOurs)->Unit(kMillisecond)->UseRealTime()->Iterations(4);
-    benchmark::RegisterBenchmark("sql_update_10pct/sqlite", updateSqlite)->Unit(kMillisecond)->UseRealTime()->Iterations(4);
-
+    if (argc > 1 && std::strcmp(argv[1], "--child") == 0)
+        return childMain(argc, argv);
+    parseOptions(argc, argv);
+    registerAll();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -871,13 +821,13 @@ int main(int argc, char** argv)
     int rc = 0;
     try {
         benchmark::RunSpecifiedBenchmarks(&reporter);
-        if (!printSummary(reporter.seconds))
+        if (!printSummary(reporter.samples))
             rc = 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "db_bench: %s\n", e.what());
         rc = 1;
     }
-    g_data.reset();   // removes the temporary folder
+    dropData();   // removes the temporary folder
     benchmark::Shutdown();
     return rc;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace db {
 
@@ -194,11 +195,17 @@ int compareCollatedUtf8(const char* a, int na, const char* b, int nb)
     const auto* ea = pa + na;
     const auto* eb = pb + nb;
     // Equal bytes are equal characters: start at the character of the first difference
-    // (grouped names share long prefixes).
+    // (grouped names share long prefixes, and a sort compares many equal ones).
     const int common = std::min(na, nb);
     int same = 0;
+    while (same + 8 <= common && std::memcmp(pa + same, pb + same, 8) == 0)
+        same += 8;
     while (same < common && pa[same] == pb[same])
         ++same;
+    if (same == common)   // one is the other, or begins it
+        return na < nb ? -1 : na > nb ? 1 : 0;
+    if (pa[same] < 0x80 && pb[same] < 0x80 && t.rank[pa[same]] != t.rank[pb[same]])
+        return t.rank[pa[same]] < t.rank[pb[same]] ? -1 : 1;   // the usual case, decided at once
     while (same > 0 && ((same < na && (pa[same] & 0xC0) == 0x80) || (same < nb && (pb[same] & 0xC0) == 0x80)))
         --same;
     pa += same;

@@ -6,6 +6,7 @@
 #include "dbffile.h"
 #include "lockfile.h"
 #include "memindex.h"
+#include "sqlorder.h"
 #include "transaction.h"
 
 #include <QDate>
@@ -24,22 +25,33 @@ struct ModuleContext {
     VtabError* error;
 };
 
+// Records in the order of ORDER BY or GROUP BY columns, kept while the file is unchanged.
+struct SortedOrder {
+    std::string columns;            // as in idxStr
+    std::weak_ptr<const DbfFile> file;
+    quint64 version = 0;            // the file's localVersion
+    std::shared_ptr<const std::vector<quint32>> recnos;
+};
+
 struct Vtab : sqlite3_vtab {
     ModuleContext* ctx = nullptr;
     sqlite3* db = nullptr;
     std::shared_ptr<DbfFile> file;
     std::vector<std::string> utf8;  // scratch
     bool batching = false;          // a statement is writing: the file's write batch is open
+    std::vector<SortedOrder> sorted;   // the last few, newest last
 };
 
-// Plans of xBestIndex, in idxNum; idxStr names the order ("t:<tag>" or "c:<field>").
-enum Plan { Scan = 0, Equal = 1, Range = 2, Ordered = 3 };
+// Plans of xBestIndex, in idxNum; idxStr names the order ("t:<tag>" or "c:<field>", or
+// "s:<field>,<field>..." for Sorted).
+enum Plan { Scan = 0, Equal = 1, Range = 2, Ordered = 3, Sorted = 4 };
 constexpr int HasLow = 16, HasHigh = 32, LowInclusive = 64, HighInclusive = 128;
 
 struct Cursor : sqlite3_vtab_cursor {
     std::shared_ptr<DbfFile> file;  // the table's file when the statement started
     quint32 recno = 0;          // physical scans
     MemIndex* index = nullptr;  // index scans
+    std::shared_ptr<const std::vector<quint32>> sorted;   // Sorted scans
     quint32 ord = 0, end = 0;
     quint64 version = 0;
     std::string lowKey;         // equality: every entry must begin with it
@@ -217,8 +229,11 @@ int bestIndex(sqlite3_vtab* v, sqlite3_index_info* info)
         info->needToFreeIdxStr = 1;
         info->aConstraintUsage[eqCon].argvIndex = 1;
         info->aConstraintUsage[eqCon].omit = 0;  // SQLite checks the exact value again
-        // An index that must still be built costs a pass over the table, once.
-        info->estimatedCost = tag.isEmpty() ? rows * 0.5 + logRows : logRows + 10;
+        // An index the engine builds for a column without a tag is kept while the file is
+        // unchanged: a join pays for it once, not per outer row, so a look-up through it
+        // costs little more than through a tag (and a join can take the rows of the small
+        // table in the order its ORDER BY or GROUP BY asks for, instead of sorting them all).
+        info->estimatedCost = tag.isEmpty() ? logRows + 20 : logRows + 10;
         info->estimatedRows = 10;
         if (orderCol == eqCol)
             info->orderByConsumed = 1;
@@ -246,6 +261,27 @@ int bestIndex(sqlite3_vtab* v, sqlite3_index_info* info)
         info->estimatedRows = sqlite3_int64(rows / 4);
         if (orderCol == rangeCol)
             info->orderByConsumed = 1;
+        return SQLITE_OK;
+    }
+    // Otherwise ORDER BY or GROUP BY columns (ascending, each ordered as SQL orders it) come
+    // from an order the engine sorts once for the unchanged file: SQLite would sort every
+    // row through the collation.
+    std::string sortedColumns;
+    for (int i = 0; i < info->nOrderBy && orderCol < 0; ++i) {
+        const auto& o = info->aOrderBy[i];
+        if (o.desc || !sqlOrderable(f, o.iColumn)) {
+            sortedColumns.clear();
+            break;
+        }
+        sortedColumns += (i ? "," : "s:") + std::to_string(o.iColumn);
+    }
+    if (!sortedColumns.empty()) {
+        info->idxNum = Sorted;
+        info->idxStr = sqlite3_mprintf("%s", sortedColumns.c_str());
+        info->needToFreeIdxStr = 1;
+        info->orderByConsumed = 1;
+        info->estimatedCost = rows * 1.2;
+        info->estimatedRows = sqlite3_int64(rows);
         return SQLITE_OK;
     }
     if (orderCol >= 0) {
@@ -307,6 +343,33 @@ void skipDeleted(Cursor* c, DbfFile& f)
     c->eof = c->recno > f.recordCount();
 }
 
+// Records deleted since the order was made are passed over.
+void settleSorted(Cursor* c, DbfFile& f)
+{
+    while (c->ord < c->end && f.isDeleted((*c->sorted)[c->ord]))
+        ++c->ord;
+    c->eof = c->ord >= c->end;
+    if (!c->eof)
+        c->recno = (*c->sorted)[c->ord];
+}
+
+std::shared_ptr<const std::vector<quint32>> sortedOrder(Vtab* t, const std::shared_ptr<DbfFile>& file, const char* idxStr)
+{
+    DbfFile& f = *file;
+    for (SortedOrder& o : t->sorted)
+        if (o.columns == idxStr && o.file.lock() == file && o.version == f.localVersion())
+            return o.recnos;
+    std::vector<int> columns;
+    for (const QString& n : QString::fromLatin1(idxStr + 2).split(QLatin1Char(',')))
+        columns.push_back(n.toInt());
+    SortedOrder o{idxStr, file, f.localVersion(), std::make_shared<const std::vector<quint32>>(sqlOrder(f, columns))};
+    std::erase_if(t->sorted, [&](const SortedOrder& x) { return x.columns == o.columns; });
+    if (t->sorted.size() >= 4)
+        t->sorted.erase(t->sorted.begin());
+    t->sorted.push_back(o);
+    return o.recnos;
+}
+
 void settleIndex(Cursor* c)
 {
     c->eof = c->ord >= c->end;
@@ -328,10 +391,18 @@ int filter(sqlite3_vtab_cursor* vc, int idxNum, const char* idxStr, int argc, sq
         f.sync();
         const int plan = idxNum & 15;
         c->index = nullptr;
+        c->sorted.reset();
         c->prefixCheck = false;
         if (plan == Scan) {
             c->recno = 1;
             skipDeleted(c, f);
+            return SQLITE_OK;
+        }
+        if (plan == Sorted) {
+            c->sorted = sortedOrder(vt(vc->pVtab), c->file, idxStr);
+            c->ord = 0;
+            c->end = quint32(c->sorted->size());
+            settleSorted(c, f);
             return SQLITE_OK;
         }
         if (c->planIndex && !c->planIndex->stale && c->planStr == idxStr) {
@@ -386,6 +457,11 @@ int next(sqlite3_vtab_cursor* vc)
 {
     Cursor* c = cur(vc);
     DbfFile& f = *c->file;
+    if (c->sorted) {
+        ++c->ord;
+        settleSorted(c, f);
+        return SQLITE_OK;
+    }
     if (!c->index) {
         ++c->recno;
         try {
@@ -434,10 +510,21 @@ int decodeColumn(sqlite3_vtab_cursor* vc, sqlite3_context* ctx, int i)
     const char* p = rec + fi.offset;
     switch (fi.type) {
     case 'C': {
-        // Straight from the record bytes to UTF-8: the hot path of every scan.
+        // Straight from the record bytes to UTF-8, the hot path of every scan: ASCII as it
+        // stands, other texts through the code page.
+        int n = fi.width;
+        while (n > 0 && (p[n - 1] == ' ' || p[n - 1] == '\0'))
+            --n;
+        bool ascii = true;
+        for (int k = 0; k < n && ascii; ++k)
+            ascii = (p[k] & 0x80) == 0;
+        if (ascii) {
+            sqlite3_result_text(ctx, p, n, SQLITE_TRANSIENT);
+            return SQLITE_OK;
+        }
         thread_local std::string s;
         s.clear();
-        f.codec().appendUtf8Trimmed(p, fi.width, s);
+        f.codec().appendUtf8Trimmed(p, n, s);
         sqlite3_result_text(ctx, s.data(), int(s.size()), SQLITE_TRANSIENT);
         return SQLITE_OK;
     }
@@ -454,10 +541,7 @@ int decodeColumn(sqlite3_vtab_cursor* vc, sqlite3_context* ctx, int i)
         return SQLITE_OK;
     }
     case 'D': {
-        bool digits = true;
-        for (int k = 0; k < 8; ++k)
-            digits = digits && p[k] >= '0' && p[k] <= '9';
-        if (!digits) {
+        if (!sqlDateDigits(p)) {
             sqlite3_result_null(ctx);
             return SQLITE_OK;
         }
@@ -466,11 +550,10 @@ int decodeColumn(sqlite3_vtab_cursor* vc, sqlite3_context* ctx, int i)
         return SQLITE_OK;
     }
     case 'L':
-        switch (p[0]) {
-        case 'T': case 't': case 'Y': case 'y': sqlite3_result_int(ctx, 1); break;
-        case 'F': case 'f': case 'N': case 'n': sqlite3_result_int(ctx, 0); break;
-        default: sqlite3_result_null(ctx); break;
-        }
+        if (const int b = sqlLogical(p[0]); b >= 0)
+            sqlite3_result_int(ctx, b);
+        else
+            sqlite3_result_null(ctx);
         return SQLITE_OK;
     default:
         try {

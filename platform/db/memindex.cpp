@@ -1,6 +1,7 @@
 #include "memindex.h"
 
 #include "dbffile.h"
+#include "keysort.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,23 +9,6 @@
 namespace db {
 
 MemIndex::MemIndex(const IndexDef& def, KeyEncoder encoder) : def_(def), encoder_(std::move(encoder)) {}
-
-std::string_view MemIndex::keyOf(quint32 recno) const
-{
-    if (recno == 0 || recno > keyOffset_.size())
-        return {};
-    const quint32 off = keyOffset_[recno - 1];
-    if (off == NoKey)
-        return {};
-    const auto* p = reinterpret_cast<const unsigned char*>(arena_.data() + off);
-    const size_t len = size_t(p[0]) | (size_t(p[1]) << 8);
-    return std::string_view(arena_.data() + off + 2, len);
-}
-
-bool MemIndex::contains(quint32 recno) const
-{
-    return recno >= 1 && recno <= keyOffset_.size() && keyOffset_[recno - 1] != NoKey;
-}
 
 static int compareViews(std::string_view a, std::string_view b)
 {
@@ -45,30 +29,104 @@ int MemIndex::compareKey(std::string_view key, quint32 recno, quint32 b) const
     return recno < b ? -1 : (recno > b ? 1 : 0);
 }
 
-// The first eight bytes of a key, big-endian and padded with zeros: when two of them
-// differ, the keys differ in the same direction.
-static quint64 prefix8(std::string_view k)
+MemIndex::Bytes16 MemIndex::first16(std::string_view k)
 {
-    quint64 p = 0;
+    Bytes16 b;
     for (size_t i = 0; i < 8; ++i)
-        p = (p << 8) | (i < k.size() ? quint8(k[i]) : 0u);
-    return p;
+        b.hi = (b.hi << 8) | (i < k.size() ? quint8(k[i]) : 0u);
+    for (size_t i = 8; i < 16; ++i)
+        b.lo = (b.lo << 8) | (i < k.size() ? quint8(k[i]) : 0u);
+    return b;
 }
 
-int MemIndex::compareBlock(std::string_view key, quint64 keyPrefix, quint32 recno, size_t block) const
+quint32 MemIndex::headOf(std::string_view key, size_t shared) const
+{
+    quint32 h = 0;
+    for (size_t i = shared; i < shared + 4; ++i)
+        h = (h << 8) | (i < key.size() ? quint8(key[i]) : 0u);
+    return def_.descending ? ~h : h;
+}
+
+int MemIndex::compareBlock(std::string_view key, const Bytes16& keyBytes, quint32 recno, size_t block) const
 {
     // Most steps of a search are decided by the fence alone, without reaching the arena.
-    const quint64 f = fence_[block];
-    if (keyPrefix != f) {
-        const int c = keyPrefix < f ? -1 : 1;
+    const Bytes16& f = fence_[block];
+    if (!(keyBytes == f)) {
+        const int c = keyBytes < f ? -1 : 1;
         return def_.descending ? -c : c;
     }
-    return compareKey(key, recno, blocks_[block].back());
+    return compareKey(key, recno, blocks_[block].recnos.back());
 }
 
-void MemIndex::refreshFence(size_t block) { fence_[block] = prefix8(keyOf(blocks_[block].back())); }
+void MemIndex::refreshFence(size_t block) { fence_[block] = first16(keyOf(blocks_[block].recnos.back())); }
 
-int MemIndex::compare(quint32 a, quint32 b) const { return compareKey(keyOf(a), a, b); }
+// The first block whose last entry is not below (key, recno); blocks_.size() when none.
+size_t MemIndex::findBlock(std::string_view key, const Bytes16& keyBytes, quint32 recno) const
+{
+    size_t lo = 0, hi = blocks_.size();
+    while (lo < hi) {
+        const size_t mid = (lo + hi) / 2;
+        if (compareBlock(key, keyBytes, recno, mid) > 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+// The first position in the block whose (key, recno) is not below the one given.
+size_t MemIndex::searchBlock(size_t block, std::string_view key, const Bytes16& keyBytes, quint32 recno) const
+{
+    const Block& blk = blocks_[block];
+    const size_t shared = blk.shared;
+    const bool desc = def_.descending;
+    // The block's shared bytes are the first bytes of its fence (shared <= 12). A key that
+    // does not begin with them lies before or after the whole block.
+    if (shared > 0) {
+        const auto top = [shared](const Bytes16& b) {
+            const unsigned __int128 v = (static_cast<unsigned __int128>(b.hi) << 64) | b.lo;
+            return v >> (128 - 8 * shared);
+        };
+        const auto k = top(keyBytes), f = top(fence_[block]);
+        if (k != f || key.size() < shared) {
+            // Below: a smaller key, or a shorter one the shared bytes begin with.
+            const bool below = k < f || (k == f && key.size() < shared);
+            return below != desc ? 0 : blk.recnos.size();
+        }
+    }
+    const quint32 h = headOf(key, shared);
+    const auto begin = blk.heads.begin();
+    const auto lo = std::lower_bound(begin, blk.heads.end(), h);
+    const auto hi = std::upper_bound(lo, blk.heads.end(), h);
+    // A key that ends within its head is a prefix of every key with the same head, so
+    // (key, 0) comes before all of them in an ascending tag.
+    if (!desc && recno == 0 && key.size() <= shared + 4)
+        return size_t(lo - begin);
+    size_t a = size_t(lo - begin), b = size_t(hi - begin);
+    while (a < b) {
+        const size_t mid = (a + b) / 2;
+        if (compareKey(key, recno, blk.recnos[mid]) > 0)
+            a = mid + 1;
+        else
+            b = mid;
+    }
+    return a;
+}
+
+// The key goes into the block but does not begin with all of its shared bytes: the block
+// shares fewer, and every head is read again.
+void MemIndex::shareLess(Block& blk, std::string_view key)
+{
+    const std::string_view p = keyOf(blk.recnos.front()).substr(0, blk.shared);
+    size_t n = 0;
+    while (n < p.size() && n < key.size() && p[n] == key[n])
+        ++n;
+    if (n == blk.shared)
+        return;
+    blk.shared = quint16(n);
+    for (size_t i = 0; i < blk.recnos.size(); ++i)
+        blk.heads[i] = headOf(keyOf(blk.recnos[i]), n);
+}
 
 void MemIndex::storeKey(quint32 recno, std::string_view key)
 {
@@ -93,62 +151,65 @@ void MemIndex::build(DbfFile& file)
     fence_.clear();
     count_ = 0;
     ++version_;
-    std::string key;
-    // A fixed-width prefix of every key lets the sort compare integers most of the time.
-    struct Entry {
-        quint64 prefix;
-        quint32 recno;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(n);
-    arena_.reserve(size_t(n) * 16);
-    for (quint32 r = 1; r <= n; ++r) {
-        const char* rec = file.record(r);
-        if (!rec || rec[0] == '*')
-            continue;
-        encoder_.encodeRecord(file, rec, key);
-        storeKey(r, key);
-        quint64 pfx = 0;
-        for (size_t i = 0; i < 8; ++i)
-            pfx = (pfx << 8) | (i < key.size() ? quint8(key[i]) : 0u);
-        entries.push_back({pfx, r});
-    }
-    const bool desc = def_.descending;
-    std::sort(entries.begin(), entries.end(), [this, desc](const Entry& a, const Entry& b) {
-        if (a.prefix != b.prefix)
-            return desc ? a.prefix > b.prefix : a.prefix < b.prefix;
-        return compare(a.recno, b.recno) < 0;
-    });
-    if (def_.unique) {
-        // Only the first record of each key stays in a unique tag.
-        std::vector<Entry> kept;
-        kept.reserve(entries.size());
-        for (const Entry& e : entries) {
-            if (!kept.empty() && keyOf(kept.back().recno) == keyOf(e.recno)) {
-                garbage_ += keyOf(e.recno).size() + 2;
-                keyOffset_[e.recno - 1] = NoKey;
+    std::vector<quint32> order;
+    std::vector<KeySort::Leading> lead;   // first bytes of each key of order
+    {
+        std::string key;
+        KeySort sorted(def_.descending);
+        sorted.reserve(n);
+        arena_.reserve(size_t(n) * 16);
+        for (quint32 r = 1; r <= n; ++r) {
+            const char* rec = file.record(r);
+            if (!rec || rec[0] == '*')
+                continue;
+            encoder_.encodeRecord(file, rec, key);
+            storeKey(r, key);
+            sorted.add(r, key);
+        }
+        sorted.sort([this](quint32 r) { return keyOf(r); });
+        order.reserve(sorted.size());
+        lead.reserve(sorted.size());
+        for (size_t i = 0; i < sorted.size(); ++i) {
+            const quint32 r = sorted.at(i);
+            // Only the first record of each key stays in a unique tag.
+            if (def_.unique && !order.empty() && keyOf(order.back()) == keyOf(r)) {
+                garbage_ += keyOf(r).size() + 2;
+                keyOffset_[r - 1] = NoKey;
                 continue;
             }
-            kept.push_back(e);
+            order.push_back(r);
+            lead.push_back(sorted.leading(i));
         }
-        entries.swap(kept);
     }
+    // Blocks half full, their shared bytes, heads and fences from the keys' first bytes.
     const size_t fill = BlockSize / 2;
-    for (size_t i = 0; i < entries.size(); i += fill) {
-        std::vector<quint32> blk;
-        const size_t end = std::min(entries.size(), i + fill);
-        blk.reserve(end - i);
-        for (size_t j = i; j < end; ++j)
-            blk.push_back(entries[j].recno);
+    for (size_t i = 0; i < order.size(); i += fill) {
+        const size_t end = std::min(order.size(), i + fill);
+        Block blk;
+        blk.recnos.assign(order.begin() + ptrdiff_t(i), order.begin() + ptrdiff_t(end));
+        const KeySort::Leading& a = lead[i];
+        const KeySort::Leading& z = lead[end - 1];
+        const unsigned __int128 va = (static_cast<unsigned __int128>(a.hi) << 64) | a.lo;
+        const unsigned __int128 vz = (static_cast<unsigned __int128>(z.hi) << 64) | z.lo;
+        const unsigned __int128 x = va ^ vz;
+        size_t shared = 16;
+        if (x != 0)
+            shared = size_t(x >> 64 ? __builtin_clzll(quint64(x >> 64)) : 64 + __builtin_clzll(quint64(x))) / 8;
+        shared = std::min<size_t>({shared, a.length, z.length, 12});
+        blk.shared = quint16(shared);
+        blk.heads.reserve(blk.recnos.size());
+        for (size_t j = i; j < end; ++j) {
+            const unsigned __int128 v = (static_cast<unsigned __int128>(lead[j].hi) << 64) | lead[j].lo;
+            const quint32 h = quint32(v >> (96 - 8 * shared));
+            blk.heads.push_back(def_.descending ? ~h : h);
+        }
         blocks_.push_back(std::move(blk));
+        fence_.push_back({z.hi, z.lo});
     }
     // The arena grew by doubling; give back what the keys do not use.
     if (arena_.capacity() > arena_.size() + arena_.size() / 8)
         arena_.shrink_to_fit();
-    fence_.resize(blocks_.size());
-    for (size_t b = 0; b < blocks_.size(); ++b)
-        refreshFence(b);
-    count_ = quint32(entries.size());
+    count_ = quint32(order.size());
     prefixDirty_ = true;
 }
 
@@ -160,7 +221,7 @@ void MemIndex::fixPrefix() const
     quint32 sum = 0;
     for (size_t i = 0; i < blocks_.size(); ++i) {
         prefix_[i] = sum;
-        sum += quint32(blocks_[i].size());
+        sum += quint32(blocks_[i].recnos.size());
     }
     prefixDirty_ = false;
 }
@@ -180,27 +241,17 @@ quint32 MemIndex::at(quint32 ordinal) const
     size_t b;
     quint32 o;
     locateBlock(ordinal, b, o);
-    return blocks_[b][o];
+    return blocks_[b].recnos[o];
 }
 
 quint32 MemIndex::lowerBound(std::string_view key, quint32 recno) const
 {
     fixPrefix();
-    // The first block whose last entry is not below the key.
-    const quint64 kp = prefix8(key);
-    size_t lo = 0, hi = blocks_.size();
-    while (lo < hi) {
-        const size_t mid = (lo + hi) / 2;
-        if (compareBlock(key, kp, recno, mid) > 0)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    if (lo == blocks_.size())
+    const Bytes16 kb = first16(key);
+    const size_t b = findBlock(key, kb, recno);
+    if (b == blocks_.size())
         return count_;
-    const auto& blk = blocks_[lo];
-    auto it = std::lower_bound(blk.begin(), blk.end(), 0, [&](quint32 r, int) { return compareKey(key, recno, r) > 0; });
-    return prefix_[lo] + quint32(it - blk.begin());
+    return prefix_[b] + quint32(searchBlock(b, key, kb, recno));
 }
 
 quint32 MemIndex::upperBoundPrefix(std::string_view key) const
@@ -217,14 +268,14 @@ quint32 MemIndex::upperBoundPrefix(std::string_view key) const
     size_t lo = 0, hi = blocks_.size();
     while (lo < hi) {
         const size_t mid = (lo + hi) / 2;
-        if (notPast(blocks_[mid].back()))
+        if (notPast(blocks_[mid].recnos.back()))
             lo = mid + 1;
         else
             hi = mid;
     }
     if (lo == blocks_.size())
         return count_;
-    const auto& blk = blocks_[lo];
+    const auto& blk = blocks_[lo].recnos;
     auto it = std::partition_point(blk.begin(), blk.end(), notPast);
     return prefix_[lo] + quint32(it - blk.begin());
 }
@@ -241,34 +292,35 @@ void MemIndex::insertSorted(quint32 recno)
 {
     const std::string_view key = keyOf(recno);
     if (blocks_.empty()) {
-        blocks_.push_back({recno});
-        fence_.push_back(prefix8(key));
+        const size_t shared = std::min<size_t>(key.size(), 12);
+        blocks_.push_back({{recno}, {headOf(key, shared)}, quint16(shared)});
+        fence_.push_back(first16(key));
         count_ = 1;
         prefixDirty_ = true;
         return;
     }
-    const quint64 kp = prefix8(key);
-    size_t lo = 0, hi = blocks_.size();
-    while (lo < hi) {
-        const size_t mid = (lo + hi) / 2;
-        if (compareBlock(key, kp, recno, mid) > 0)
-            lo = mid + 1;
-        else
-            hi = mid;
+    const Bytes16 kb = first16(key);
+    size_t b = findBlock(key, kb, recno);
+    if (b == blocks_.size())
+        b = blocks_.size() - 1;
+    Block& blk = blocks_[b];
+    shareLess(blk, key);
+    const size_t pos = searchBlock(b, key, kb, recno);
+    blk.recnos.insert(blk.recnos.begin() + ptrdiff_t(pos), recno);
+    blk.heads.insert(blk.heads.begin() + ptrdiff_t(pos), headOf(key, blk.shared));
+    if (blk.recnos.size() >= BlockSize) {
+        // The halves share at least what the whole did.
+        Block tail;
+        tail.recnos.assign(blk.recnos.begin() + BlockSize / 2, blk.recnos.end());
+        tail.heads.assign(blk.heads.begin() + BlockSize / 2, blk.heads.end());
+        tail.shared = blk.shared;
+        blk.recnos.resize(BlockSize / 2);
+        blk.heads.resize(BlockSize / 2);
+        blocks_.insert(blocks_.begin() + ptrdiff_t(b) + 1, std::move(tail));
+        fence_.insert(fence_.begin() + ptrdiff_t(b) + 1, Bytes16{});
+        refreshFence(b + 1);
     }
-    if (lo == blocks_.size())
-        lo = blocks_.size() - 1;
-    auto& blk = blocks_[lo];
-    auto it = std::lower_bound(blk.begin(), blk.end(), 0, [&](quint32 r, int) { return compareKey(key, recno, r) > 0; });
-    blk.insert(it, recno);
-    if (blk.size() >= BlockSize) {
-        std::vector<quint32> tail(blk.begin() + BlockSize / 2, blk.end());
-        blk.resize(BlockSize / 2);
-        blocks_.insert(blocks_.begin() + lo + 1, std::move(tail));
-        fence_.insert(fence_.begin() + lo + 1, 0);
-        refreshFence(lo + 1);
-    }
-    refreshFence(lo);
+    refreshFence(b);
     ++count_;
     prefixDirty_ = true;
 }
@@ -282,8 +334,10 @@ void MemIndex::remove(quint32 recno)
         size_t b;
         quint32 off;
         locateBlock(o, b, off);
-        blocks_[b].erase(blocks_[b].begin() + off);
-        if (blocks_[b].empty()) {
+        Block& blk = blocks_[b];
+        blk.recnos.erase(blk.recnos.begin() + off);
+        blk.heads.erase(blk.heads.begin() + off);
+        if (blk.recnos.empty()) {
             blocks_.erase(blocks_.begin() + b);
             fence_.erase(fence_.begin() + b);
         } else {
@@ -339,9 +393,9 @@ void MemIndex::compactArena()
 
 size_t MemIndex::memoryUsed() const
 {
-    size_t n = arena_.capacity() + keyOffset_.capacity() * 4 + prefix_.capacity() * 4 + fence_.capacity() * 8;
-    for (const auto& b : blocks_)
-        n += b.capacity() * 4;
+    size_t n = arena_.capacity() + keyOffset_.capacity() * 4 + prefix_.capacity() * 4 + fence_.capacity() * 16;
+    for (const Block& b : blocks_)
+        n += b.recnos.capacity() * 4 + b.heads.capacity() * 4;
     return n;
 }
 

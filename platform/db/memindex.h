@@ -29,8 +29,21 @@ public:
     void build(DbfFile& file);                      // from every live record of the file
     quint32 size() const { return count_; }
     quint32 at(quint32 ordinal) const;              // record number at a 0-based ordinal
-    bool contains(quint32 recno) const;
-    std::string_view keyOf(quint32 recno) const;    // empty when the record is not in the tag
+    bool contains(quint32 recno) const
+    {
+        return recno >= 1 && recno <= keyOffset_.size() && keyOffset_[recno - 1] != NoKey;
+    }
+    // Empty when the record is not in the tag. Inline: every search step reads a key.
+    std::string_view keyOf(quint32 recno) const
+    {
+        if (recno == 0 || recno > keyOffset_.size())
+            return {};
+        const quint32 off = keyOffset_[recno - 1];
+        if (off == NoKey)
+            return {};
+        const auto* p = reinterpret_cast<const unsigned char*>(arena_.data() + off);
+        return std::string_view(arena_.data() + off + 2, size_t(p[0]) | (size_t(p[1]) << 8));
+    }
 
     // First ordinal whose (key, recno) is not below (key, recno).
     quint32 lowerBound(std::string_view key, quint32 recno = 0) const;
@@ -47,9 +60,31 @@ public:
     bool stale = true;   // to be built before use (new, or the file changed elsewhere)
 
 private:
-    int compare(quint32 a, quint32 b) const;
+    // A sorted run of the tag. Every key in it begins with the same `shared` bytes (at most
+    // 12), and `heads` holds the next four bytes of each key, big-endian and zero-padded
+    // (inverted in a descending tag, so that they ascend along the block either way): a
+    // search within a block compares integers in one array and reads keys from the arena
+    // only where heads are equal, instead of two scattered reads per step.
+    struct Block {
+        std::vector<quint32> recnos;
+        std::vector<quint32> heads;
+        quint16 shared = 0;
+    };
+    // The first sixteen bytes of a key, big-endian and padded with zeros: when two of them
+    // differ, the keys differ in the same direction.
+    struct Bytes16 {
+        quint64 hi = 0, lo = 0;
+        bool operator==(const Bytes16&) const = default;
+        bool operator<(const Bytes16& o) const { return hi != o.hi ? hi < o.hi : lo < o.lo; }
+    };
+    static Bytes16 first16(std::string_view key);
+    quint32 headOf(std::string_view key, size_t shared) const;
+
     int compareKey(std::string_view key, quint32 recno, quint32 b) const;
-    int compareBlock(std::string_view key, quint64 keyPrefix, quint32 recno, size_t block) const;
+    int compareBlock(std::string_view key, const Bytes16& keyBytes, quint32 recno, size_t block) const;
+    size_t findBlock(std::string_view key, const Bytes16& keyBytes, quint32 recno) const;
+    size_t searchBlock(size_t block, std::string_view key, const Bytes16& keyBytes, quint32 recno) const;
+    void shareLess(Block& blk, std::string_view key);
     void refreshFence(size_t block);
     void insertSorted(quint32 recno);
     void storeKey(quint32 recno, std::string_view key);
@@ -62,8 +97,8 @@ private:
     std::string arena_;                  // keys, each preceded by its 2-byte length
     size_t garbage_ = 0;
     std::vector<quint32> keyOffset_;     // per record (recno - 1); NoKey when not in the tag
-    std::vector<std::vector<quint32>> blocks_;
-    std::vector<quint64> fence_;         // first 8 key bytes of each block's last entry
+    std::vector<Block> blocks_;
+    std::vector<Bytes16> fence_;         // first 16 key bytes of each block's last entry
     mutable std::vector<quint32> prefix_;  // ordinal of each block's first entry
     mutable bool prefixDirty_ = true;
     quint32 count_ = 0;

@@ -131,6 +131,9 @@ SqliteHost::SqliteHost(Database& database) : database_(database)
 {
     if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
         throwDbError(ErrorCode::Io, QStringLiteral("SQL nemožno spustiť."));
+    // Sorts and temporary tables in memory: otherwise every sort larger than the cache is
+    // written to temporary files in runs and merged back.
+    sqlite3_exec(db_, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
     registerSqlFunctions(db_);
     registerDbfModule(db_, database_, &error_);
 }

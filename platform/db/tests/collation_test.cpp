@@ -156,7 +156,7 @@ TEST(Collation, Utf8ComparisonAgreesWithTheTextOne)
     const QStringList texts = {
         "", "a", "Ab", "ábc", "Äz", "Čaj", "čaj", "Čak", "Ćaa", "éa", "èa", "ěa", "Účet 311 000100",
         "Účet 311 000200", "Účet 311 00010", "Účet 311 000100 ", "Žltý kôň", "Žltý koň", "Žltý kôň€",
-        "Žltý kôň¤", "Ж", "Жa", "ЖЖ", "Ѐ",
+        "Žltý kôň¤", "Ж", "Жa", "ЖЖ", "Ѐ", "Odberatelia 000100 a", "Odberatelia 000100 A", "Odberatelia 000100 b",
     };
     auto sign = [](int c) { return c < 0 ? -1 : c > 0 ? 1 : 0; };
     for (const QString& a : texts) {
