@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #include <cstring>
 
 namespace db {
@@ -98,47 +99,47 @@ static bool isTextType(char t) { return t == 'C' || t == 'M'; }
 namespace {
 
 // The ties of a key's texts, half a byte each, the first in the high half: a tie of 15 or
-// more is 15 and two more halves of the rest, which keeps the order. Zero bytes at the end
+// more is 15 and two more halves of the rest, which keeps the order. Ties of 0 at the end
 // are left out; as every key of equal texts has as many ties, a shorter tail sorts first
 // exactly when the longer one goes on with zeros.
-class TieWriter {
-public:
-    explicit TieWriter(std::string& out) : out_(out) { out_.clear(); }
-    void add(quint8 tie)
-    {
-        if (tie < 15) {
-            half(tie);
+void appendTies(const quint8* ties, size_t n, std::string& out)
+{
+    while (n > 0 && ties[n - 1] == 0)
+        --n;
+    bool small = true;
+    for (size_t i = 0; i < n; ++i)
+        small = small && ties[i] < 15;
+    if (small) {
+        const size_t at = out.size();
+        out.resize(at + (n + 1) / 2);
+        char* o = out.data() + at;
+        for (size_t i = 0; i + 1 < n; i += 2)
+            *o++ = char((ties[i] << 4) | ties[i + 1]);
+        if (n % 2)
+            *o = char(ties[n - 1] << 4);
+        return;
+    }
+    std::vector<quint8> halves;
+    for (size_t i = 0; i < n; ++i) {
+        if (ties[i] < 15) {
+            halves.push_back(ties[i]);
         } else {
-            half(15);
-            half(quint8((tie - 15) >> 4));
-            half(quint8((tie - 15) & 15));
+            halves.push_back(15);
+            halves.push_back(quint8((ties[i] - 15) >> 4));
+            halves.push_back(quint8((ties[i] - 15) & 15));
         }
     }
-    size_t used() const { return used_; }
-
-private:
-    void half(quint8 v)
-    {
-        if (!low_)
-            out_.push_back(char(v << 4));
-        else
-            out_.back() = char(out_.back() | v);
-        low_ = !low_;
-        if (v)
-            used_ = out_.size();
-    }
-    std::string& out_;
-    bool low_ = false;
-    size_t used_ = 0;
-};
+    for (size_t i = 0; i < halves.size(); i += 2)
+        out.push_back(char((halves[i] << 4) | (i + 1 < halves.size() ? halves[i + 1] : 0)));
+}
 
 }  // namespace
 
 void KeyEncoder::encodeRecord(const DbfFile& file, const char* record, std::string& out) const
 {
     out.clear();
-    thread_local std::string tieBytes;
-    TieWriter ties(tieBytes);
+    thread_local std::vector<quint8> ties;
+    ties.clear();
     for (const Part& p : parts_) {
         const DbfFieldInfo& fi = file.field(p.field);
         const char* src = record + fi.offset;
@@ -155,14 +156,21 @@ void KeyEncoder::encodeRecord(const DbfFile& file, const char* record, std::stri
             const size_t at = out.size();
             out.resize(at + size_t(len) + 1);
             char* o = out.data() + at;
-            for (int i = 0; i < len; ++i)
-                o[i] = char(tables.rank[quint8(t[i])]);
-            o[len] = '\0';
             if (breakTies_) {
                 const quint8* tie = p.def.transform == KeyPart::Transform::Upper ? tables.upperTie : tables.tie;
+                const size_t from = ties.size();
+                ties.resize(from + size_t(len));
+                quint8* d = ties.data() + from;
+                for (int i = 0; i < len; ++i) {
+                    const quint8 b = quint8(t[i]);
+                    o[i] = char(tables.rank[b]);
+                    d[i] = tie[b];
+                }
+            } else {
                 for (int i = 0; i < len; ++i)
-                    ties.add(tie[quint8(t[i])]);
+                    o[i] = char(tables.rank[quint8(t[i])]);
             }
+            o[len] = '\0';
         } else if (p.type == 'D') {
             appendDateKey(DbfFile::decodeDate(src), out);
         } else if (p.type == 'L') {
@@ -174,7 +182,8 @@ void KeyEncoder::encodeRecord(const DbfFile& file, const char* record, std::stri
             appendNumberKey(v, isNull, out);
         }
     }
-    out.append(tieBytes.data(), ties.used());
+    if (!ties.empty())
+        appendTies(ties.data(), ties.size(), out);
 }
 
 void KeyEncoder::encodeValue(const Part& p, const Value& v, std::string& out, bool open) const

@@ -7,7 +7,7 @@
 // Texts whose collation keys are equal (čaj, ČAJ) sort by their characters' codes, as the
 // SQL collation breaks such ties: a stored record's key ends with the ties of its text parts,
 // for each character its place among the characters of its rank by code, half a byte each
-// (see TieWriter). Keys of given values (searches, ranges) have no such tail, so they still
+// (see appendTies). Keys of given values (searches, ranges) have no such tail, so they still
 // match every spelling; tags that keep one record per key (unique) leave it out.
 
 #include "tabledef.h"

@@ -9,16 +9,6 @@
 
 namespace db {
 
-// Slots are never freed, only reused, so the handler can walk the list at any moment
-// without a lock.
-struct MappedFile::Slot {
-    std::atomic<char*> start{nullptr};
-    std::atomic<size_t> length{0};
-    std::atomic<bool> lost{false};
-    std::atomic<bool> used{false};
-    Slot* next = nullptr;
-};
-
 namespace {
 
 std::atomic<MappedFile::Slot*> slots{nullptr};
@@ -128,11 +118,6 @@ void MappedFile::unmap()
     ::munmap(data_, size_);
     data_ = nullptr;
     size_ = 0;
-}
-
-bool MappedFile::lost() const
-{
-    return slot_ && slot_->lost.load(std::memory_order_acquire);
 }
 
 }  // namespace db

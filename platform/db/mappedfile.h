@@ -9,6 +9,7 @@
 // Whoever reads through data() checks lost() after reading and before trusting what it
 // read: until then the bytes may be the zeros put in place of the lost pages.
 
+#include <atomic>
 #include <cstddef>
 
 namespace db {
@@ -28,9 +29,17 @@ public:
     const char* data() const { return data_; }
     size_t size() const { return size_; }
     // True once a page of the mapping was found gone: the file shrank under it.
-    bool lost() const;
+    bool lost() const { return slot_ && slot_->lost.load(std::memory_order_acquire); }
 
-    struct Slot;   // the mapping as the signal handler sees it
+    // The mapping as the signal handler sees it. Slots are never freed, only reused, so the
+    // handler can walk their list at any moment without a lock.
+    struct Slot {
+        std::atomic<char*> start{nullptr};
+        std::atomic<size_t> length{0};
+        std::atomic<bool> lost{false};
+        std::atomic<bool> used{false};
+        Slot* next = nullptr;
+    };
 
 private:
     char* data_ = nullptr;
