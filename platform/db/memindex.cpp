@@ -151,9 +151,7 @@ void MemIndex::build(DbfFile& file)
     fence_.clear();
     count_ = 0;
     ++version_;
-    std::vector<quint32> order;
-    std::vector<KeySort::Leading> lead;   // first bytes of each key of order
-    {
+    {   // the sort's memory is given back before the arena is trimmed
         std::string key;
         KeySort sorted(def_.descending);
         sorted.reserve(n);
@@ -167,49 +165,58 @@ void MemIndex::build(DbfFile& file)
             sorted.add(r, key);
         }
         sorted.sort([this](quint32 r) { return keyOf(r); });
-        order.reserve(sorted.size());
-        lead.reserve(sorted.size());
+        // Blocks half full, their shared bytes, heads and fences from the keys' first bytes,
+        // made as the sorted records come (no arena reads).
+        const size_t fill = BlockSize / 2;
+        blocks_.reserve(sorted.size() / fill + 1);
+        fence_.reserve(sorted.size() / fill + 1);
+        Block blk;
+        std::vector<KeySort::Leading> lead;   // of the block's records
+        auto close = [&] {
+            const KeySort::Leading& a = lead.front();
+            const KeySort::Leading& z = lead.back();
+            const unsigned __int128 x = ((static_cast<unsigned __int128>(a.hi) << 64) | a.lo)
+                                        ^ ((static_cast<unsigned __int128>(z.hi) << 64) | z.lo);
+            size_t shared = 16;
+            if (x != 0)
+                shared = size_t(x >> 64 ? __builtin_clzll(quint64(x >> 64)) : 64 + __builtin_clzll(quint64(x))) / 8;
+            shared = std::min<size_t>({shared, a.length, z.length, 12});
+            blk.shared = quint16(shared);
+            blk.heads.reserve(lead.size());
+            for (const KeySort::Leading& l : lead) {
+                const unsigned __int128 v = (static_cast<unsigned __int128>(l.hi) << 64) | l.lo;
+                const quint32 h = quint32(v >> (96 - 8 * shared));
+                blk.heads.push_back(def_.descending ? ~h : h);
+            }
+            count_ += quint32(blk.recnos.size());
+            blocks_.push_back(std::move(blk));
+            fence_.push_back({z.hi, z.lo});
+            blk = Block();
+            lead.clear();
+        };
+        quint32 last = 0;
         for (size_t i = 0; i < sorted.size(); ++i) {
             const quint32 r = sorted.at(i);
             // Only the first record of each key stays in a unique tag.
-            if (def_.unique && !order.empty() && keyOf(order.back()) == keyOf(r)) {
+            if (def_.unique && last && keyOf(last) == keyOf(r)) {
                 garbage_ += keyOf(r).size() + 2;
                 keyOffset_[r - 1] = NoKey;
                 continue;
             }
-            order.push_back(r);
+            last = r;
+            if (blk.recnos.empty())
+                blk.recnos.reserve(fill);
+            blk.recnos.push_back(r);
             lead.push_back(sorted.leading(i));
+            if (blk.recnos.size() == fill)
+                close();
         }
-    }
-    // Blocks half full, their shared bytes, heads and fences from the keys' first bytes.
-    const size_t fill = BlockSize / 2;
-    for (size_t i = 0; i < order.size(); i += fill) {
-        const size_t end = std::min(order.size(), i + fill);
-        Block blk;
-        blk.recnos.assign(order.begin() + ptrdiff_t(i), order.begin() + ptrdiff_t(end));
-        const KeySort::Leading& a = lead[i];
-        const KeySort::Leading& z = lead[end - 1];
-        const unsigned __int128 va = (static_cast<unsigned __int128>(a.hi) << 64) | a.lo;
-        const unsigned __int128 vz = (static_cast<unsigned __int128>(z.hi) << 64) | z.lo;
-        const unsigned __int128 x = va ^ vz;
-        size_t shared = 16;
-        if (x != 0)
-            shared = size_t(x >> 64 ? __builtin_clzll(quint64(x >> 64)) : 64 + __builtin_clzll(quint64(x))) / 8;
-        shared = std::min<size_t>({shared, a.length, z.length, 12});
-        blk.shared = quint16(shared);
-        blk.heads.reserve(blk.recnos.size());
-        for (size_t j = i; j < end; ++j) {
-            const unsigned __int128 v = (static_cast<unsigned __int128>(lead[j].hi) << 64) | lead[j].lo;
-            const quint32 h = quint32(v >> (96 - 8 * shared));
-            blk.heads.push_back(def_.descending ? ~h : h);
-        }
-        blocks_.push_back(std::move(blk));
-        fence_.push_back({z.hi, z.lo});
+        if (!blk.recnos.empty())
+            close();
     }
     // The arena grew by doubling; give back what the keys do not use.
     if (arena_.capacity() > arena_.size() + arena_.size() / 8)
         arena_.shrink_to_fit();
-    count_ = quint32(order.size());
     prefixDirty_ = true;
 }
 
