@@ -10,6 +10,7 @@
 #include "ucteka/core/docstore.h"
 #include "ucteka/core/fsdocprovider.h"
 #include "ucteka/core/programpaths.h"
+#include "ucteka/core/proxysettings.h"
 
 #include "common/datecfgitem.h"
 #include "common/editmask.h"
@@ -257,8 +258,25 @@ FirmVatRegistrations::Hooks TDM::firICDPHHooks()
     return h;
 }
 
+void TDM::registerProxySettings()
+{
+    // Web callers (rates, registers, updates) read the proxy of the open firm at each call,
+    // so a change on the settings page holds from the next download on.
+    core::SetProxyConfigSource([this] {
+        core::ProxyConfig proxy;
+        if (cfg.cfgProxyType) proxy.cfgProxyType = cfg.cfgProxyType->Value();
+        if (cfg.cfgProxyAddress) proxy.cfgProxyAddress = cfg.cfgProxyAddress->Value().trimmed();
+        if (cfg.cfgProxyPort) proxy.cfgProxyPort = cfg.cfgProxyPort->Value();
+        if (cfg.cfgProxyOverenie) proxy.cfgProxyOverenie = cfg.cfgProxyOverenie->Value();
+        if (cfg.cfgProxyMeno) proxy.cfgProxyMeno = cfg.cfgProxyMeno->Value();
+        if (cfg.cfgProxyHeslo) proxy.cfgProxyHeslo = cfg.cfgProxyHeslo->Value();
+        return proxy;
+    });
+}
+
 void TDM::DMDestroy()
 {
+    core::SetProxyConfigSource({});
     try {
         // The store's rows provider reads through this module's connection.
         core::TDocStore::GetDocStoreInstance()->setMetaDataProvider(nullptr);
@@ -462,6 +480,7 @@ void TDM::openStandingTables()
     PravUziv.open();
     PravaVzor.open();
     cfg.InitNastCfg(Database, Aktual_Id_Uziv, cfgDefaults());
+    registerProxySettings();
 
     // 5. ids; the logged-in user's row
     numberSeries.open();

@@ -177,6 +177,7 @@ public:
 private:
     void DMCreate();
     void DMDestroy();
+    void registerProxySettings();
     void wireFirNastEvents(db::Table& t);
     void wireFirPrPrEvents();
     void setupTables();

@@ -1,3 +1,4 @@
+#include "ucteka/core/proxysettings.h"
 #include "ucteka/data/dm.h"
 #include "ucteka/data/firmeditfields.h"
 #include "ucteka/data/firmlist.h"
@@ -274,7 +275,19 @@ TEST_F(FirmOpeningTest, SlovakAndCzechFirmsAreCreatedOpenedAndKeepTheirSettings)
         dm.cfg.cfgIndexStalePl->setValue(1);
         EXPECT_EQ(dm.numberSeries.VratIncAktivnejCislRady(u("FV"), 12, QString()), yy + u("0001"));
         EXPECT_EQ(dm.numberSeries.VratIncAktivnejCislRady(u("FV"), 12, QString()), yy + u("0002"));
+
+        // Web callers see the proxy of the open firm as soon as the settings change.
+        dm.cfg.cfgProxyType->setValue(2);
+        dm.cfg.cfgProxyAddress->setValue(u("proxy.firma.sk "));
+        dm.cfg.cfgProxyPort->setValue(3128);
+        dm.cfg.cfgProxyHeslo->setValue(u("tajne"));
+        const core::ProxyConfig proxy = core::CurrentProxyConfig();
+        EXPECT_EQ(proxy.cfgProxyType, 2);
+        EXPECT_EQ(proxy.cfgProxyAddress, u("proxy.firma.sk"));
+        EXPECT_EQ(proxy.cfgProxyPort, 3128);
+        EXPECT_EQ(proxy.cfgProxyHeslo, u("tajne"));
     }
+    EXPECT_EQ(core::CurrentProxyConfig().cfgProxyType, 0);   // no firm, no proxy
     EXPECT_FALSE(QFileInfo::exists(paths.DataFolderPath(1) + u("zelkcr.in")));
     {
         auto run = start(CountryVariant::Czech);
