@@ -112,13 +112,31 @@ TDMM::Context TDMM::contextFor(data::TDM& dm, UserRights* rights)
         return d->Aktual_Id_Uziv < 2
                || d->AktStrPovolenia.contains(QString::number(int(agenda)).rightJustified(3, u' ') + u'2');
     };
+    c.nextId = [d](const QString& counter) { return d->numberSeries.VratIncID(counter); };
+    c.nextNumber = [d](const QString& agenda, int width) {
+        return d->numberSeries.VratIncAktivnejCislRady(agenda, width, QString());
+    };
     return c;
 }
 
 // ------------------------------------------------------------------ rules of the tables
 
+void TDMM::numberNewCard(db::Dataset& ds, const char* counter, const char* agenda)
+{
+    // Imports and conversions bring their own numbers.
+    if (!validacia_)
+        return;
+    if (context_.nextId)
+        ds[QStringLiteral("ID")].setAsString(QString::number(context_.nextId(QLatin1String(counter))));
+    if (context_.nextNumber) {
+        db::Field& evid = ds[QStringLiteral("EVIDCISLO")];
+        evid.setAsString(context_.nextNumber(QLatin1String(agenda), evid.size()));
+    }
+}
+
 void TDMM::wireMajet()
 {
+    Majet.events.onNewRecord = [this](db::Dataset& ds) { numberNewCard(ds, "ID_Majet", "MV"); };
     Majet.events.beforeEdit = [this](db::Dataset&) { checkEditRight(agMV, "MV_EDIT"); };
     Majet.events.beforePost = [this](db::Dataset& ds) {
         // A card never goes to disk with a group the rates do not know.
@@ -155,6 +173,7 @@ void TDMM::wireDMajet()
         ds[QStringLiteral("Celkom")].setAsFloat(Currency::FromDouble(unit * static_cast<long double>(inUse)).ToDouble());
     };
     DMajet.events.beforeEdit = [this](db::Dataset&) { checkEditRight(agMD, "MD_EDIT"); };
+    DMajet.events.onNewRecord = [this](db::Dataset& ds) { numberNewCard(ds, "ID_DMajet", "MD"); };
     DMajet.events.afterOpen = [](db::Dataset& ds) {
         db::Field& druh = ds[QStringLiteral("DRUH")];
         druh.onGetText = [](db::Field& f, QString& text, bool) {

@@ -44,6 +44,10 @@ public:
         std::function<bool()> rightsInForce;
         std::function<bool(const QString& code)> hasRight;
         std::function<bool(TTypAgendy)> olderWriteRight;
+        // A new card's ID from the firm's id counter ("ID_Majet", "ID_DMajet") and its
+        // registration number from the number series ("MV", "MD").
+        std::function<qint64(const QString& counter)> nextId;
+        std::function<QString(const QString& agenda, int width)> nextNumber;
     };
 
     TDMM(db::Database& database, ui::IUserDialogs& dialogs, bool& validacia, Context context);
@@ -118,6 +122,7 @@ private:
     void wireDMajet();
     void wireCeniny();
     void wireOdpisy();
+    void numberNewCard(db::Dataset& ds, const char* counter, const char* agenda);
     void openTable(db::Table& t);
     void positionLast(db::Table& t);
     void checkEditRight(TTypAgendy agenda, const char* code);
