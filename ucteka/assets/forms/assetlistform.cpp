@@ -8,7 +8,8 @@
 #include "ui/dbgrid.h"
 #include "ui/dbnavigator.h"
 
-#include <QKeyEvent>
+#include <algorithm>
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -68,8 +69,10 @@ void AssetListForm::addColumns(ui::DbGrid* grid, const std::vector<ListColumn>& 
     const int ch = grid->fontMetrics().averageCharWidth();
     for (const ListColumn& c : columns) {
         ui::TExColumn& col = grid->columns().add(QLatin1String(c.field));
-        col.setCaption(QString::fromUtf8(c.caption));
-        col.setWidth(c.width * ch + 8);
+        const QString caption = QString::fromUtf8(c.caption);
+        col.setCaption(caption);
+        // The title stays readable whatever the values' width.
+        col.setWidth(std::max(c.width * ch, grid->fontMetrics().horizontalAdvance(caption)) + 12);
     }
 }
 

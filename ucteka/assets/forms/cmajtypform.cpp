@@ -2,6 +2,10 @@
 
 #include "ui/dbgrid.h"
 
+#include <QWidget>
+
+#include <algorithm>
+
 namespace assets {
 
 TCMajTypForm::TCMajTypForm(db::Dataset& majetTyp, QWidget* parent) : TCiselnikForm(majetTyp, parent)
@@ -11,10 +15,19 @@ TCMajTypForm::TCMajTypForm(db::Dataset& majetTyp, QWidget* parent) : TCiselnikFo
     const struct {
         const char* field;
         const char* caption;
-    } columns[] = {{"TYP", "Typ"},           {"POPIS", "Popis"},     {"MADATS", "MD synt."},
-                   {"MADATA", "MD anal."}, {"DALS", "Dal synt."}, {"DALA", "Dal anal."}};
-    for (const auto& c : columns)
-        DBGrid1->columns().add(QLatin1String(c.field)).setCaption(QString::fromUtf8(c.caption));
+        int chars;
+    } columns[] = {{"TYP", "Typ", 15},          {"POPIS", "Popis", 30},    {"MADATS", "MD synt.", 8},
+                   {"MADATA", "MD anal.", 8}, {"DALS", "Dal synt.", 8}, {"DALA", "Dal anal.", 8}};
+    const int ch = DBGrid1->fontMetrics().averageCharWidth();
+    int total = 0;
+    for (const auto& c : columns) {
+        ui::TExColumn& col = DBGrid1->columns().add(QLatin1String(c.field));
+        col.setCaption(QString::fromUtf8(c.caption));
+        col.setWidth(c.chars * ch + 12);
+        total += c.chars * ch + 12;
+    }
+    // Wide enough for all columns beside the buttons.
+    resize(std::max(width(), total + 40 + PanelBTN->sizeHint().width()), std::max(height(), 24 * ch));
 }
 
 }  // namespace assets

@@ -33,7 +33,9 @@ AssetListForm::Layout dhnimLayout()
 
 TDHnimForm::TDHnimForm(TDMM& dmm, QWidget* parent) : AssetListForm(dmm, dmm.DMajet, dhnimLayout(), parent)
 {
+    // No detail rows: the lower block keeps only the navigator.
     Label2->setText(QString());
+    Panel3->setMaximumHeight(Panel7->maximumHeight());
 }
 
 }  // namespace assets

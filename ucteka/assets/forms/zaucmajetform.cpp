@@ -81,7 +81,9 @@ TZaucMajetForm::TZaucMajetForm(ui::IUserDialogs* dialogs, QWidget* parent) : QDi
     period->addWidget(new QLabel(u("rok:"), this));
     period->addWidget(Pom_Rok);
     period->addStretch(1);
-    form->addRow(u("&Obdobie - mesiac:"), period);
+    auto* periodLabel = new QLabel(u("&Obdobie - mesiac:"), this);
+    periodLabel->setBuddy(Pom_Mes);
+    form->addRow(periodLabel, period);
 
     edtParsymb = new QLineEdit(this);
     edtParsymb->setObjectName(QStringLiteral("edtParsymb"));

@@ -191,6 +191,8 @@ TEST_F(AssetForms, ScreenshotsOnRequest)
     if (folder.isEmpty())
         GTEST_SKIP() << "UCTEKA_ASSET_SHOTS not set";
     addCards();
+    // The agenda windows get the main window's work panel: here about as much of the screen.
+    const QSize panel = QGuiApplication::primaryScreen()->availableSize() * 0.85;
     auto shoot = [&](QWidget& w, const QString& name) {
         w.show();
         w.raise();
@@ -204,7 +206,7 @@ TEST_F(AssetForms, ScreenshotsOnRequest)
     };
     {
         assets::THnimForm w(*f.dmm);
-        w.resize(1200, 700);
+        w.resize(panel);
         shoot(w, QStringLiteral("hnimform"));
         f.dmm->Majet.first();
         f.dmm->Majet.edit();
@@ -217,12 +219,12 @@ TEST_F(AssetForms, ScreenshotsOnRequest)
     }
     {
         assets::TDHnimForm w(*f.dmm);
-        w.resize(1200, 700);
+        w.resize(panel);
         shoot(w, QStringLiteral("dhnimform"));
     }
     {
         assets::TCeninyForm w(*f.dmm);
-        w.resize(1000, 600);
+        w.resize(panel);
         shoot(w, QStringLiteral("ceninyform"));
     }
     {
