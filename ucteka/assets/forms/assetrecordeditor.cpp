@@ -1,5 +1,7 @@
 #include "ucteka/assets/forms/assetrecordeditor.h"
 
+#include "ucteka/shell/dialogs/dialogbuttons.h"
+
 #include "db/dataset.h"
 #include "db/dberror.h"
 #include "db/field.h"
@@ -7,7 +9,6 @@
 #include "ui/dbcheckbox.h"
 #include "ui/dbedit.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -48,18 +49,10 @@ AssetRecordEditor::AssetRecordEditor(db::Dataset& dataset, const QString& captio
         form->addRow(QString::fromUtf8(f.caption), edit);
     }
     root->addLayout(form);
-    auto* buttons = new QDialogButtonBox(this);
-    OKBtn = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    StornoBtn = buttons->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
-    StornoBtn->setObjectName(QStringLiteral("StornoBtn"));
-    root->addWidget(buttons);
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-    connect(StornoBtn, &QPushButton::clicked, this, &QDialog::reject);
+    root->addLayout(shell::DialogButtons::okCancel(this, OKBtn, StornoBtn));
 }
 
-void AssetRecordEditor::OKBtnClick()
+void AssetRecordEditor::accept()
 {
     // The focused control writes its text before the post.
     if (QWidget* w = focusWidget())
@@ -73,7 +66,7 @@ void AssetRecordEditor::OKBtnClick()
         ui::ControlErrors::report(std::current_exception());
         return;
     }
-    accept();
+    QDialog::accept();
 }
 
 void AssetRecordEditor::reject()

@@ -32,9 +32,9 @@ public:
     QPushButton* OKBtn;
     QPushButton* StornoBtn;
 
-    void OKBtnClick();
-
 protected:
+    // OK: the record is posted first; a refused post keeps the editor open.
+    void accept() override;
     void reject() override;
 
 private:

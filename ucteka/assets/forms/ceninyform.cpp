@@ -22,7 +22,7 @@ AssetListForm::Layout ceninyLayout()
                       {"POC_POCET", "Počiatočný stav"},
                       {"STREDISKO", "Stredisko"}};
     l.detailTitle = "Pohyby";
-    l.detailColumns = {{"DATUM", "Dátum", 10}, {"DRUHPOHYBU", "Pohyb", 8}, {"POCET", "Počet", 9}};
+    l.detailColumns = {{"DATUM", "Dátum", 11}, {"DRUHPOHYBU", "Pohyb", 8}, {"POCET", "Počet", 9}};
     return l;
 }
 

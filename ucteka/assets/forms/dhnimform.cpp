@@ -16,9 +16,9 @@ AssetListForm::Layout dhnimLayout()
     l.caption = "Drobný HNM";
     l.listTitle = "Drobný hmotný a nehmotný majetok";
     l.columns = {{"EVIDCISLO", "Evid. číslo", 10}, {"TEXT", "Názov", 30},      {"DRUH", "Druh", 9},
-                 {"DATZARA", "Zaradený", 10},      {"POCETZARA", "Zaradené ks", 8}, {"POCETVYRA", "Vyradené ks", 8},
+                 {"DATZARA", "Zaradený", 11},      {"POCETZARA", "Zaradené ks", 8}, {"POCETVYRA", "Vyradené ks", 8},
                  {"PocetJAkt", "V užívaní", 8},    {"CENAJ", "Cena za ks", 11},  {"Celkom", "Celkom", 12},
-                 {"DATVYRA", "Vyradený", 10},      {"STREDISKO", "Stred.", 6}};
+                 {"DATVYRA", "Vyradený", 11},      {"STREDISKO", "Stred.", 6}};
     l.editorFields = {{"EVIDCISLO", "Evidenčné číslo"}, {"TEXT", "Názov"},
                       {"DRUH", "Druh (H/N)"},            {"KOD_SKP", "Kód SKP"},
                       {"STREDISKO", "Stredisko"},        {"MIESTO", "Miesto"},

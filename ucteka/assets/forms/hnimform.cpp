@@ -16,9 +16,9 @@ AssetListForm::Layout hnimLayout()
     l.caption = "HNDM";
     l.listTitle = "Dlhodobý hmotný a nehmotný majetok";
     l.columns = {{"EVIDCISLO", "Evid. číslo", 10}, {"TEXT", "Názov", 30},       {"DRUH", "Druh", 9},
-                 {"DATZARA", "Zaradený", 10},      {"CENAZARA", "Vstupná cena", 12}, {"CENAZOST", "Zostatková cena", 12},
+                 {"DATZARA", "Zaradený", 11},      {"CENAZARA", "Vstupná cena", 12}, {"CENAZOST", "Zostatková cena", 12},
                  {"ODPISSKUP", "Sk.", 3},          {"DRUHODPISU", "Odp.", 4},       {"ROCNYODPIS", "Ročný odpis", 11},
-                 {"DATVYRA", "Vyradený", 10},      {"STREDISKO", "Stred.", 6}};
+                 {"DATVYRA", "Vyradený", 11},      {"STREDISKO", "Stred.", 6}};
     l.editorFields = {{"EVIDCISLO", "Evidenčné číslo"},  {"TEXT", "Názov"},
                       {"DRUH", "Druh (H/N)"},             {"TYP_MAJET", "Typ majetku"},
                       {"STREDISKO", "Stredisko"},         {"MIESTO", "Miesto"},
@@ -31,7 +31,7 @@ AssetListForm::Layout hnimLayout()
                       {"DATVYRA", "Dátum vyradenia"},     {"SPOSOBVYRA", "Spôsob vyradenia"}};
     l.detailTitle = "Daňové odpisy";
     l.detailColumns = {{"ROK", "Rok", 5}, {"ODPIS", "Odpis", 12}, {"ZOSTHODN", "Zostatková hodnota", 14},
-                       {"DATUM", "Dátum", 10}, {"RUCNE", "Ručne", 5}, {"ZAUCT", "Zaúčt.", 5}};
+                       {"DATUM", "Dátum", 11}, {"RUCNE", "Ručne", 5}, {"ZAUCT", "Zaúčt.", 5}};
     return l;
 }
 

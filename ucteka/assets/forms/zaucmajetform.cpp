@@ -1,10 +1,11 @@
 #include "ucteka/assets/forms/zaucmajetform.h"
 
+#include "ucteka/shell/dialogs/dialogbuttons.h"
+
 #include "ui/iuserdialogs.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -98,21 +99,13 @@ TZaucMajetForm::TZaucMajetForm(ui::IUserDialogs* dialogs, QWidget* parent) : QDi
     form->addRow(u("&Dátum zaúčtovania:"), DateTimePicker1);
     root->addLayout(form);
 
-    auto* buttons = new QDialogButtonBox(this);
-    OKBtn = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    StornoBtn = buttons->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
-    StornoBtn->setObjectName(QStringLiteral("StornoBtn"));
-    root->addWidget(buttons);
+    root->addLayout(shell::DialogButtons::okCancel(this, OKBtn, StornoBtn));
 
     const QDate today = QDate::currentDate();
     setPeriod(today.month(), today.year());
     connect(Pom_Mes, &QSpinBox::valueChanged, this, [this] { periodChanged(); });
     connect(Pom_Rok, &QSpinBox::valueChanged, this, [this] { periodChanged(); });
     connect(BtnPrechadzat, &QPushButton::clicked, this, [this] { BtnPrechadzatClick(); });
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(StornoBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QString TZaucMajetForm::sourcePath() const { return Edit1->text(); }
