@@ -105,11 +105,14 @@ void fill(db::Table& t, const Card& c)
 
 TEST(DepreciationByLaw, HandWorkedCasesOfBothActs)
 {
+    AssetsFirm slovak(false);
+    AssetsFirm czech(true);
+    for (AssetsFirm* f : {&slovak, &czech})
+        f->dmm->OtvorMajet(QStringLiteral("MV"));
     for (const Case& k : kCases) {
         SCOPED_TRACE(k.name);
-        AssetsFirm f(k.czech);
+        AssetsFirm& f = k.czech ? czech : slovak;
         assets::TDMM& m = *f.dmm;
-        m.OtvorMajet(QStringLiteral("MV"));
         // Filled with the rules off, as an import does; then the rule runs once.
         f.validacia = false;
         m.Majet.append();
