@@ -27,7 +27,8 @@ TCMajTypForm::TCMajTypForm(db::Dataset& majetTyp, QWidget* parent) : TCiselnikFo
         total += c.chars * ch + 12;
     }
     // Wide enough for all columns beside the buttons.
-    resize(std::max(width(), total + 40 + PanelBTN->sizeHint().width()), std::max(height(), 24 * ch));
+    const int lines = DBGrid1->fontMetrics().lineSpacing();
+    resize(std::max(width(), total + 60 + PanelBTN->sizeHint().width()), std::max(height(), 20 * lines));
 }
 
 }  // namespace assets
