@@ -1,5 +1,6 @@
 // The main program: start-up in the fixed order of the program body, then the message loop.
 
+#include "ucteka/assets/forms/assetwindows.h"
 #include "ucteka/shell/appexceptiontext.h"
 #include "ucteka/shell/demofirm.h"
 #include "ucteka/shell/dialogs/newsform.h"
@@ -141,6 +142,7 @@ int main(int argc, char** argv)
     shell::registerShellDialogs();
     shell::registerShellDialogsB();
     shell::registerSharedCodebookDialogs(*modules.spol, context.options.czech());
+    assets::AssetWindows assetWindows(*modules.dm, modules.rights.get());
     shell::TMesaloNast::process().readFromRegistry(shell::RegistryStore());
     shell::Tnewsform::printDocument = [](QTextDocument& document, const QString& title) {
         shell::DocumentPrinter::print(document, title, QApplication::activeWindow());
