@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n
   libsqlite3-dev libzip-dev libxml2-dev libcurl4-openssl-dev zlib1g-dev libssl-dev zip unzip
+  libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 poppler-utils xdg-utils
 )

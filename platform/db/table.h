@@ -59,6 +59,7 @@ public:
     // Master-detail: the detail shows the range of its current order equal to the master's fields.
     void setMasterSource(DataSource* master, const QString& masterFields);
     DataSource* masterSource() const { return masterLink_.source(); }
+    const QString& masterFields() const { return masterLink_.fields(); }
 
     // Cached updates: posts and deletes stay with this cursor (which shows them in its order,
     // range and filter) until applyUpdates writes them in one transaction, or cancelUpdates
