@@ -178,9 +178,9 @@ TEST(SmtpClient, RefusalsAndTlsProblemsAreReportedAndNothingGoesTwice)
 TEST(SmtpClient, BadInputStopsBeforeTheServerIsReached)
 {
     testsupport::TempFolder dir;
+    // A folder under the attachment's name cannot be read, also by root.
     const QString locked = dir.path() + QStringLiteral("/locked.pdf");
-    writeFile(locked, "x");
-    QFile::setPermissions(locked, QFileDevice::Permissions());
+    QDir().mkpath(locked);
     FakeSmtpServer fake;
 
     net::SmtpMessage unreadable = simpleMessage();
@@ -203,8 +203,6 @@ TEST(SmtpClient, BadInputStopsBeforeTheServerIsReached)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.what == std::string("unreadable attachment") && QFile(locked).open(QIODevice::ReadOnly))
-            continue;   // running as root: every file is readable
         const net::SmtpResult r = net::sendSmtp(c.message, c.server, trusting());
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.error, c.error);
