@@ -1,13 +1,10 @@
 #include "tests/support/fakesmtpserver.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -189,32 +186,14 @@ std::string between(const std::string& s, char open, char close)
 
 }  // namespace
 
-FakeSmtpServer::FakeSmtpServer(Options options) : options_(std::move(options))
+FakeSmtpServer::FakeSmtpServer(Options options)
+    : options_(std::move(options)),
+      listener_([this](int client, const std::atomic<bool>& stop) { session(client, stop); })
 {
     TestAuthority::get();
-    listenFd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (listenFd_ < 0)
-        throw std::runtime_error("socket");
-    int one = 1;
-    ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 16) != 0)
-        throw std::runtime_error("bind/listen");
-    socklen_t len = sizeof addr;
-    ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-    thread_ = std::thread([this] { serve(); });
 }
 
-FakeSmtpServer::~FakeSmtpServer()
-{
-    stop_ = true;
-    if (thread_.joinable())
-        thread_.join();
-    ::close(listenFd_);
-}
+FakeSmtpServer::~FakeSmtpServer() = default;
 
 std::string FakeSmtpServer::caFile()
 {
@@ -227,25 +206,7 @@ std::vector<FakeSmtpSession> FakeSmtpServer::sessions() const
     return sessions_;
 }
 
-void FakeSmtpServer::serve()
-{
-    sigset_t pipe;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
-    while (!stop_) {
-        pollfd p{listenFd_, POLLIN, 0};
-        if (::poll(&p, 1, 50) <= 0)
-            continue;
-        const int client = ::accept(listenFd_, nullptr, nullptr);
-        if (client < 0)
-            continue;
-        session(client);
-        ::close(client);
-    }
-}
-
-void FakeSmtpServer::session(int client)
+void FakeSmtpServer::session(int client, const std::atomic<bool>& stop)
 {
     LineConnection conn(client);
     FakeSmtpSession s;
@@ -255,7 +216,7 @@ void FakeSmtpServer::session(int client)
     };
     conn.reply("220 fake.test ESMTP");
     std::string line;
-    while (conn.readLine(line, stop_)) {
+    while (conn.readLine(line, stop)) {
         const std::string verb = upper(line.substr(0, line.find(' ')));
         s.commands.push_back(verb == "AUTH" ? "AUTH" : line);
         if (verb == "EHLO" || verb == "HELO") {
@@ -283,7 +244,7 @@ void FakeSmtpServer::session(int client)
             std::string credentials = line.size() > 11 ? line.substr(11) : std::string();
             if (credentials.empty()) {
                 conn.reply("334 ");
-                if (!conn.readLine(credentials, stop_))
+                if (!conn.readLine(credentials, stop))
                     break;
             }
             // "\0user\0password" in base64: the user is kept, the password is not.
@@ -313,7 +274,7 @@ void FakeSmtpServer::session(int client)
             conn.reply("354 End data with <CR><LF>.<CR><LF>");
             std::string data, dataLine;
             bool complete = false;
-            while (conn.readLine(dataLine, stop_)) {
+            while (conn.readLine(dataLine, stop)) {
                 if (dataLine == ".") {
                     complete = true;
                     break;

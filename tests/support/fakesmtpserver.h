@@ -5,6 +5,8 @@
 // AUTH PLAIN, and records what each session said. It can refuse STARTTLS, not offer it, or
 // refuse the sender, a recipient or the message with a reply of the test's choice.
 
+#include "tests/support/loopbacklistener.h"
+
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -42,22 +44,18 @@ public:
     FakeSmtpServer(const FakeSmtpServer&) = delete;
     FakeSmtpServer& operator=(const FakeSmtpServer&) = delete;
 
-    int port() const { return port_; }
+    int port() const { return listener_.port(); }
     // The PEM file of the test authority that issued the server's certificate.
     static std::string caFile();
     std::vector<FakeSmtpSession> sessions() const;
 
 private:
-    void serve();
-    void session(int client);
+    void session(int client, const std::atomic<bool>& stop);
 
     Options options_;
-    int listenFd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
     std::vector<FakeSmtpSession> sessions_;
-    std::thread thread_;
+    LoopbackListener listener_;
 };
 
 // One part of a MIME message as a reader sees it: its headers (names in lower case) and its
