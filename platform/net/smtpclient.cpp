@@ -139,6 +139,16 @@ QString failureText(CURLcode rc, const QString& detail, const SmtpServer& server
     }
 }
 
+// An address goes into the SMTP commands as it stands, so nothing in it may end or extend
+// a command.
+bool plainAddress(const QString& address)
+{
+    for (QChar c : address)
+        if (c.unicode() <= 0x20 || c == QLatin1Char('<') || c == QLatin1Char('>') || c.unicode() == 0x7f)
+            return false;
+    return !address.isEmpty();
+}
+
 SmtpResult failed(const QString& text)
 {
     SmtpResult r;
@@ -156,6 +166,11 @@ SmtpResult sendSmtp(const SmtpMessage& message, const SmtpServer& server, const 
         return failed(QStringLiteral("Nie je zadaná adresa odosielateľa."));
     if (message.to.isEmpty())
         return failed(QStringLiteral("Nie je zadaná adresa príjemcu."));
+    QList<MailAddress> all = message.to;
+    all.prepend(message.from);
+    for (const MailAddress& a : all)
+        if (!plainAddress(a.address.trimmed()))
+            return failed(QStringLiteral("\"%1\" nie je platná e-mailová adresa, správa nebola odoslaná.").arg(a.address.trimmed()));
     // Every attachment is checked before the server is reached, so that a file that cannot
     // be read stops the message rather than cutting it off halfway.
     for (const QString& path : message.attachments) {

@@ -117,12 +117,14 @@ TEST(SmtpClient, MessageWithAttachmentsArrivesWholeOverStartTls)
 
 TEST(SmtpClient, WithoutCredentialsAServerWithoutStartTlsGetsThePlainMessage)
 {
-    FakeSmtpServer fake({FakeSmtpServer::StartTls::NotOffered, {}, {}, {}});
-    const net::SmtpResult r = net::sendSmtp(simpleMessage(), serverAt(fake, false), trusting());
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
-    ASSERT_EQ(fake.sessions().size(), 1u);
-    EXPECT_FALSE(fake.sessions()[0].tls);
-    EXPECT_EQ(fake.sessions()[0].messages.size(), 1u);
+    for (auto startTls : {FakeSmtpServer::StartTls::NotOffered, FakeSmtpServer::StartTls::Refused}) {
+        FakeSmtpServer fake({startTls, {}, {}, {}});
+        const net::SmtpResult r = net::sendSmtp(simpleMessage(), serverAt(fake, false), trusting());
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        ASSERT_EQ(fake.sessions().size(), 1u);
+        EXPECT_FALSE(fake.sessions()[0].tls);
+        EXPECT_EQ(fake.sessions()[0].messages.size(), 1u);
+    }
 }
 
 TEST(SmtpClient, RefusalsAndTlsProblemsAreReportedAndNothingGoesTwice)
@@ -187,6 +189,8 @@ TEST(SmtpClient, BadInputStopsBeforeTheServerIsReached)
     unreadable.attachments = {locked};
     net::SmtpMessage noRecipient = simpleMessage();
     noRecipient.to.clear();
+    net::SmtpMessage injected = simpleMessage();
+    injected.to = {{QString(), QStringLiteral("a@b.sk>\r\nRCPT TO:<x@y.sk")}};
     net::SmtpServer noHost = serverAt(fake);
     noHost.host.clear();
 
@@ -200,6 +204,8 @@ TEST(SmtpClient, BadInputStopsBeforeTheServerIsReached)
          QStringLiteral("Súbor s prílohou \"%1\" nemožno prečítať, správa nebola odoslaná.").arg(locked)},
         {"no recipient", noRecipient, serverAt(fake), QStringLiteral("Nie je zadaná adresa príjemcu.")},
         {"no host", simpleMessage(), noHost, QStringLiteral("Nie je zadaný SMTP server.")},
+        {"a command in an address", injected, serverAt(fake),
+         QStringLiteral("\"a@b.sk>\r\nRCPT TO:<x@y.sk\" nie je platná e-mailová adresa, správa nebola odoslaná.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
