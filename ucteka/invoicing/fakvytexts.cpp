@@ -10,6 +10,7 @@ FakVyTexts::FakVyTexts(db::Database& database, ui::IUserDialogs& dialogs)
 {
     FakVyTex.setIndexName(QStringLiteral("CISLO"));
     FakVyTex.events.beforePost = [this](db::Dataset& ds) { beforePost(ds); };
+    FakVyTex.events.onNewRecord = [this](db::Dataset& ds) { ds[QStringLiteral("DRUH")].setAsInteger(newKind_); };
 }
 
 void FakVyTexts::open()
@@ -20,6 +21,7 @@ void FakVyTexts::open()
 
 void FakVyTexts::filterKind(bool email)
 {
+    newKind_ = email ? KindEmail : KindPrint;
     FakVyTex.setFilter(email ? QStringLiteral(" DRUH = 2 ") : QStringLiteral(" DRUH <> 2 "));
     FakVyTex.setFiltered(true);
     FakVyTex.first();

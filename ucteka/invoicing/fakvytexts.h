@@ -24,7 +24,8 @@ public:
     db::Table FakVyTex;
 
     void open();
-    // Only the e-mail texts, or only the print texts.
+    // Only the e-mail texts, or only the print texts; a text added then is of that kind, so
+    // that it stays among the texts shown.
     void filterKind(bool email);
     // Moves to the text of that number among the shown ones; false (staying put) without one.
     bool locate(int cislo);
@@ -37,6 +38,7 @@ private:
     void beforePost(db::Dataset& ds);
 
     ui::IUserDialogs& dialogs_;
+    int newKind_ = KindPrint;
 };
 
 }  // namespace invoicing

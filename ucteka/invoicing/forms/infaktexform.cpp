@@ -16,6 +16,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -77,6 +78,7 @@ void TInFakTexForm::buildControls()
     DBGrid1 = named(new ui::DbGrid(TabSheetText), "DBGrid1");
     DBGrid1->columns().add(QStringLiteral("CISLO")).setCaption(QStringLiteral("Číslo"));
     DBGrid1->setDataSource(&textSource_);
+    DBGrid1->installEventFilter(this);
     DBGrid1->setMinimumWidth(90);
     DBGrid1->setMaximumWidth(130);
     LabelVyber->setBuddy(DBGrid1);
@@ -223,6 +225,31 @@ void TInFakTexForm::showEvent(QShowEvent* e)
         FormShow();
 }
 
+bool TInFakTexForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched != DBGrid1)
+        return QDialog::eventFilter(watched, e);
+    db::Table& t = texts_.FakVyTex;
+    // A new row left untouched is dropped when the grid loses the focus.
+    if (e->type() == QEvent::FocusOut && t.state() == db::DsState::Insert && !t.modified())
+        t.cancel();
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(e);
+    if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {
+        if (!t.isEmpty() && dialogs_.MessageDlgEx(QStringLiteral("Zmazať záznam?"), ui::MsgDlgType::Confirmation,
+                                                  {ui::MsgDlgBtn::Yes, ui::MsgDlgBtn::No}) == ui::ModalResult::Yes)
+            t.remove();
+        return true;
+    }
+    if (key->key() == Qt::Key_Insert) {
+        t.checkBrowseMode();
+        t.insert();
+        return true;
+    }
+    return false;
+}
+
 void TInFakTexForm::FormShow()
 {
     ReadUserConfig();
@@ -326,7 +353,8 @@ void TInFakTexForm::takeVystavil()
 
 void TInFakTexForm::DBMemo1Change()
 {
-    if (trimming_ || !editing(texts_.FakVyTex))
+    // Only what the user types; loading another text into the memo changes nothing.
+    if (trimming_ || !editing(texts_.FakVyTex) || !DBMemo1->link().isModified())
         return;
     if (DBMemo1->document()->blockCount() > MaxLines) {
         trimming_ = true;

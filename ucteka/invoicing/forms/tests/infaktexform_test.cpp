@@ -10,6 +10,7 @@
 #include "ucteka/data/dm.h"
 
 #include "ui/dbedit.h"
+#include "ui/dbgrid.h"
 #include "ui/dbmemo.h"
 
 #include <QCheckBox>
@@ -18,7 +19,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +228,32 @@ TEST_F(InFakTexFormTest, EmailModeListsSignaturesAndStoresTheAttachmentChoices)
     EXPECT_EQ(cfg.cfgMailText2->Value(), 8);
     EXPECT_TRUE(cfg.cfgEmailFVxml->Value());
     TInFakTexForm::signatureIndex() = 0;
+}
+
+TEST_F(InFakTexFormTest, TextsAreAddedInTheModesKindAndDeletedAfterAsking)
+{
+    form->Email = true;
+    form->show();
+    QTest::keyClick(form->DBGrid1, Qt::Key_Insert);
+    ASSERT_EQ(texts->FakVyTex.state(), db::DsState::Insert);
+    EXPECT_FALSE(texts->FakVyTex.modified());
+    QFocusEvent leave(QEvent::FocusOut);   // left untouched: dropped
+    QApplication::sendEvent(form->DBGrid1, &leave);
+    EXPECT_EQ(texts->FakVyTex.state(), db::DsState::Browse);
+    EXPECT_EQ(shownNumbers(), (QStringList{QStringLiteral("7"), QStringLiteral("8")}));
+
+    QTest::keyClick(form->DBGrid1, Qt::Key_Insert);
+    texts->FakVyTex[QStringLiteral("CISLO")].setAsInteger(9);
+    texts->FakVyTex.post();
+    EXPECT_EQ(shownNumbers(), (QStringList{QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")}));
+
+    ASSERT_TRUE(texts->locate(8));
+    dialogs.expectMessage(MsgDlgType::Confirmation, QStringLiteral("Zmazať záznam?"), ModalResult::No);
+    QTest::keyClick(form->DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+    dialogs.expectMessage(MsgDlgType::Confirmation, QStringLiteral("Zmazať záznam?"), ModalResult::Yes);
+    QTest::keyClick(form->DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(shownNumbers(), (QStringList{QStringLiteral("7"), QStringLiteral("9")}));
+    form->reject();
 }
 
 TEST_F(InFakTexFormTest, MassEmailModeShowsOnlyTheSummary)
