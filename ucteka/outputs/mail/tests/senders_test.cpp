@@ -10,12 +10,26 @@
 #include "tests/support/fakesmtpserver.h"
 #include "tests/support/tempfolder.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 using namespace mail;
 using testsupport::FakeSmtpServer;
 
 namespace {
+
+// The event loop that notices the end of a mail client left running.
+QCoreApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "ucteka_outputs_mail_tests";
+    static char* argv[] = {name, nullptr};
+    static auto* instance = new QCoreApplication(argc, argv);
+    return *instance;
+}
 
 net::SmtpLimits trusting()
 {
@@ -137,6 +151,7 @@ TEST(XdgEmailSender, FailuresBecomeTexts)
 
 TEST(XdgEmailSender, AMissingProgramAndAClientStillRunning)
 {
+    app();
     {
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", testsupport::FakePathProgram::emptyPath());
@@ -151,6 +166,10 @@ TEST(XdgEmailSender, AMissingProgramAndAClientStillRunning)
                                           "program xdg-email), správa nebola odoslaná."));
     }
     // A client that keeps running past the grace time has the message; a later failure is its own.
-    testsupport::FakePathProgram slow(QStringLiteral("xdg-email"), "sleep 1; exit 4");
+    testsupport::FakePathProgram slow(QStringLiteral("xdg-email"), "sleep 0.5; exit 4");
     EXPECT_NO_THROW(SendMailMapi(QString(), QStringLiteral("a@b.sk"), QString(), QString(), {}, 0, 100));
+    // The program's end is noticed by the event loop, which then lets go of its process.
+    QEventLoop loop;
+    QTimer::singleShot(1500, &loop, &QEventLoop::quit);
+    loop.exec();
 }
