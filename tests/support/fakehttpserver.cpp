@@ -169,38 +169,19 @@ private:
 
 }  // namespace
 
-FakeHttpServer::FakeHttpServer(Handler handler, Scheme scheme) : handler_(std::move(handler)), scheme_(scheme)
+FakeHttpServer::FakeHttpServer(Handler handler, Scheme scheme)
+    : handler_(std::move(handler)), scheme_(scheme),
+      listener_([this](int client, const std::atomic<bool>& stop) { handle(client, stop); })
 {
     if (scheme_ == Scheme::Https)
         TlsIdentity::get();
-    listenFd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (listenFd_ < 0)
-        throw std::runtime_error("socket");
-    int one = 1;
-    ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd_, 16) != 0)
-        throw std::runtime_error("bind/listen");
-    socklen_t len = sizeof addr;
-    ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-    thread_ = std::thread([this] { serve(); });
 }
 
-FakeHttpServer::~FakeHttpServer()
-{
-    stop_ = true;
-    if (thread_.joinable())
-        thread_.join();
-    ::close(listenFd_);
-}
+FakeHttpServer::~FakeHttpServer() = default;
 
 std::string FakeHttpServer::url(const std::string& path) const
 {
-    return (scheme_ == Scheme::Https ? "https" : "http") + std::string("://127.0.0.1:") + std::to_string(port_) + path;
+    return (scheme_ == Scheme::Https ? "https" : "http") + std::string("://127.0.0.1:") + std::to_string(port()) + path;
 }
 
 std::string FakeHttpServer::caFile()
@@ -214,26 +195,7 @@ std::vector<FakeHttpRequest> FakeHttpServer::requests() const
     return requests_;
 }
 
-void FakeHttpServer::serve()
-{
-    // A client that leaves while a TLS record is being written must not end the process.
-    sigset_t pipe;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
-    while (!stop_) {
-        pollfd p{listenFd_, POLLIN, 0};
-        if (::poll(&p, 1, 50) <= 0)
-            continue;
-        const int client = ::accept(listenFd_, nullptr, nullptr);
-        if (client < 0)
-            continue;
-        handle(client);
-        ::close(client);
-    }
-}
-
-void FakeHttpServer::handle(int client)
+void FakeHttpServer::handle(int client, const std::atomic<bool>& stop)
 {
     Connection conn(client, scheme_ == Scheme::Https ? TlsIdentity::get().ctx : nullptr);
     if (!conn.ok())
@@ -288,7 +250,7 @@ void FakeHttpServer::handle(int client)
     }
     FakeHttpResponse resp = handler_ ? handler_(req) : FakeHttpResponse{404, "Not Found", {}, {}};
     if (resp.silent) {
-        for (int waited = 0; waited < 10000 && !stop_ && conn.peerOpen(); waited += 20)
+        for (int waited = 0; waited < 10000 && !stop && conn.peerOpen(); waited += 20)
             ::poll(nullptr, 0, 20);
         return;
     }
@@ -299,10 +261,10 @@ void FakeHttpServer::handle(int client)
     for (const auto& [k, v] : resp.headers)
         out += k + ": " + v + "\r\n";
     out += "\r\n" + resp.body;
-    if (!conn.write(out.data(), out.size(), stop_) || !resp.endless)
+    if (!conn.write(out.data(), out.size(), stop) || !resp.endless)
         return;
     const std::string chunk = resp.body.empty() ? std::string(65536, 'x') : resp.body;
-    for (size_t sent = 0; sent < (size_t(32) << 20) && conn.write(chunk.data(), chunk.size(), stop_);)
+    for (size_t sent = 0; sent < (size_t(32) << 20) && conn.write(chunk.data(), chunk.size(), stop);)
         sent += chunk.size();
 }
 

@@ -4,6 +4,8 @@
 // (absolute request URLs reach the handler unchanged), over TLS with a certificate of its own
 // for 127.0.0.1, and as a bad server: one that never answers or never ends its body.
 
+#include "tests/support/loopbacklistener.h"
+
 #include <atomic>
 #include <functional>
 #include <map>
@@ -46,7 +48,7 @@ public:
     FakeHttpServer(const FakeHttpServer&) = delete;
     FakeHttpServer& operator=(const FakeHttpServer&) = delete;
 
-    int port() const { return port_; }
+    int port() const { return listener_.port(); }
     // "http://127.0.0.1:port/path", or "https://..." for a TLS server.
     std::string url(const std::string& path = "/") const;
     // The PEM file of the certificate the TLS servers present: the root a client must trust.
@@ -54,17 +56,13 @@ public:
     std::vector<FakeHttpRequest> requests() const;
 
 private:
-    void serve();
-    void handle(int client);
+    void handle(int client, const std::atomic<bool>& stop);
 
     Handler handler_;
     Scheme scheme_;
-    int listenFd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
     std::vector<FakeHttpRequest> requests_;
-    std::thread thread_;
+    LoopbackListener listener_;
 };
 
 }  // namespace testsupport
