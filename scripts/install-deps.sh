@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev libzip-dev libxml2-dev libcurl4-openssl-dev zlib1g-dev libssl-dev zip unzip
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 poppler-utils xdg-utils
+  libfreetype-dev libfontconfig-dev qpdf
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,255 @@
+#include "frxpdffile.h"
+
+#include "db/codec.h"
+#include "pdf/digest.h"
+#include "pdf/objectwriter.h"
+#include "pdf/pdferror.h"
+#include "pdf/pdfformat.h"
+#include "pdf/signaturefield.h"
+
+#include <QIODevice>
+
+namespace outputs {
+
+namespace {
+
+const db::Codec& ansi()
+{
+    return db::Codec::get(db::CodePage::Cp1250);
+}
+
+QByteArray passwordBytes(const QString& password)
+{
+    return pdf::StandardSecurity::passwordToBytes(ansi().encode(password), [](uchar b) { return ansi().toUnicode(b); });
+}
+
+// Room for the first page's object number in the signature widget; any page count fits.
+constexpr int kPageNumberBlanks = 10;
+
+}  // namespace
+
+TfrxPDFFile::TfrxPDFFile(bool useFileCache, const QString& tempDir, PdfServices services)
+    : services_(std::move(services)), FStreamObjects(std::make_unique<pdf::ContentCache>(useFileCache, tempDir))
+{
+}
+
+TfrxPDFFile::~TfrxPDFFile() = default;
+
+void TfrxPDFFile::setOwnerPassword(const QString& password) { FOwnerPassword = passwordBytes(password); }
+void TfrxPDFFile::setUserPassword(const QString& password) { FUserPassword = passwordBytes(password); }
+
+void TfrxPDFFile::setProtectionFlags(int flags)
+{
+    FProtectionFlags = flags;
+    FEncBits = pdf::StandardSecurity::permissionValue(flags);
+}
+
+void TfrxPDFFile::setCertificateHash(const QByteArray& thumbprint)
+{
+    FSignCertHash = thumbprint;
+    FSigned = !thumbprint.isEmpty();
+}
+
+void TfrxPDFFile::Start()
+{
+    const QByteArray guid = services_.guid().toString(QUuid::WithBraces).toUpper().toLatin1();
+    FFileID = pdf::md5(guid).toHex();
+    if (protection())
+        security_.prepare(FOwnerPassword, FUserPassword, FEncBits, QByteArray::fromHex(FFileID));
+}
+
+TfrxPDFPage& TfrxPDFFile::AddPage(const QSizeF& sizeInPixels)
+{
+    if (!FPages.empty())
+        FPages.back()->FStreamSize = FStreamObjects->size() - FPages.back()->FStreamOffset;
+    FPages.push_back(std::make_unique<TfrxPDFPage>(*this, sizeInPixels, int(FPages.size()) + 1, FStreamObjects->size()));
+    FFontDCnt = 2;
+    return *FPages.back();
+}
+
+int TfrxPDFFile::AddFont(const report::FontSpec& font)
+{
+    for (size_t i = 0; i < FFonts.size(); ++i) {
+        const report::FontSpec& f = FFonts[i]->font();
+        if (f.family == font.family && f.bold == font.bold && f.italic == font.italic && f.underline == font.underline)
+            return int(i);
+    }
+    FFonts.push_back(std::make_unique<TfrxPDFFont>(*this, font, int(FFonts.size()) + 1, services_.fonts));
+    return int(FFonts.size()) - 1;
+}
+
+QByteArray TfrxPDFFile::cryptBytes(const QByteArray& bytes, int objectNumber) const
+{
+    return protection() ? security_.crypt(bytes, objectNumber) : bytes;
+}
+
+QByteArray TfrxPDFFile::textString(const QString& text, int objectNumber) const
+{
+    const QByteArray bytes = ansi().encode(text);
+    if (protection())
+        return '(' + pdf::escapeLiteral(security_.crypt(bytes, objectNumber)) + ')';
+    QByteArray hex = "<FEFF";
+    for (uchar b : bytes)
+        hex += QByteArray::number(ansi().toUnicode(b), 16).toUpper().rightJustified(4, '0');
+    return hex + '>';
+}
+
+QByteArray TfrxPDFFile::byteString(const QByteArray& bytes, int objectNumber) const
+{
+    return '(' + (protection() ? pdf::escapeLiteral(security_.crypt(bytes, objectNumber)) : bytes) + ')';
+}
+
+QByteArray TfrxPDFFile::dateText() const
+{
+    return "D:" + services_.clock().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
+}
+
+void TfrxPDFFile::writeSignatureObjects(pdf::ObjectWriter& out, pdf::Signer& signer)
+{
+    out.beginObject(1);
+    out.line("<<");
+    out.line("/Fields [2 0 R]");
+    out.line("/SigFlags 3");
+    out.line(">>");
+    out.line("endobj");
+
+    out.beginObject(2);
+    out.line("<<");
+    out.line("/FT /Sig");
+    out.line("/T " + byteString("Signature", 2));
+    out.line("/V 3 0 R");
+    out.line("/Type /Annot");
+    out.line("/Subtype /Widget");
+    out.line("/F 132");
+    out.write("/P ");
+    annotPageOffset_ = out.pos();
+    out.line(QByteArray(kPageNumberBlanks, ' ') + "0 R");
+    out.line("/Rect [0.0 0.0 0.0 0.0]");
+    out.line(">>");
+    out.line("endobj");
+
+    signLen_ = pdf::reserveSignatureDigits(signer);
+    out.beginObject(3);
+    out.line("<<");
+    out.line("/Type /Sig");
+    out.line("/Filter /Adobe.PPKLite");
+    out.line("/SubFilter /adbe.pkcs7.detached");
+    out.write("/Contents ");
+    signContentsOffset_ = out.pos();
+    out.line('<' + QByteArray(signLen_, '0') + '>');
+    out.line("/M " + byteString(dateText(), 3));
+    out.line("/Name ()");
+    out.write("/ByteRange ");
+    signByteRangeOffset_ = out.pos();
+    out.line(QByteArray(pdf::SignaturePlaceholder::ByteRangeBlanks, ' '));
+    if (FCertified) {
+        out.line("/Reference [<<");
+        out.line("/Type /SigRef");
+        out.line("/TransformMethod /DocMDP");
+        out.line("/TransformParams <</P 1 /V /1.2 /Type /TransformParams>>");
+        out.line("/DigestMethod /MD5");
+        out.line(">>]");
+    }
+    out.line(">>");
+    out.line("endobj");
+
+    FPageAnnotIndex = 4;
+    out.beginObject(4);
+    out.line("[2 0 R]");
+    out.line("endobj");
+}
+
+void TfrxPDFFile::SaveToStream(QIODevice& device)
+{
+    pdf::ObjectWriter out(device);
+    std::unique_ptr<pdf::Signer> signer;
+    if (FSigned) {
+        if (!services_.signer)
+            throw pdf::PdfError(QString::fromUtf8(pdf::signing::LibraryFailed));
+        signer = services_.signer(FSignCertHash);
+    }
+
+    out.line(FSigned && FCertified ? "%PDF-1.6" : "%PDF-1.5");
+    out.line(QByteArray("%\xE2\xE3\xCF\xD3"));
+    if (FSigned)
+        writeSignatureObjects(out, *signer);
+
+    const int catalog = FSigned ? 5 : 1;
+    const int info = catalog + 1;
+    FPagesRoot = catalog + 2;
+    out.beginObject(catalog);
+    out.line("<<");
+    out.line("/Type /Catalog");
+    out.line("/Pages " + QByteArray::number(FPagesRoot) + " 0 R");
+    if (FSigned)
+        out.line("/AcroForm 1 0 R");
+    out.line("/PageMode /UseNone");
+    out.line(">>");
+    out.line("endobj");
+
+    out.beginObject(info);
+    out.line("<<");
+    const std::pair<const char*, const QString*> texts[] = {{"/Title ", &FTitle},       {"/Author ", &FAuthor},
+                                                           {"/Subject ", &FSubject},   {"/Keywords ", &FKeywords},
+                                                           {"/Creator ", &FCreator},   {"/Producer ", &FProducer}};
+    for (const auto& [key, text] : texts)
+        if (!text->isEmpty())
+            out.line(key + textString(*text, info));
+    out.line("/CreationDate " + byteString(dateText(), info));
+    out.line(">>");
+    out.line("endobj");
+
+    FStartFonts = info;
+    FFontDCnt = 2;
+    for (auto& font : FFonts)
+        font->SaveToStream(out);
+    FStartPages = FStartFonts + FFontDCnt;
+
+    if (FSigned)
+        out.patch(annotPageOffset_, QByteArray::number(FStartPages));
+
+    if (!FPages.empty())
+        FPages.back()->FStreamSize = FStreamObjects->size() - FPages.back()->FStreamOffset;
+    for (auto& page : FPages)
+        page->SaveToStream(out);
+
+    out.beginObject(FPagesRoot);
+    out.line("<<");
+    out.line("/Type /Pages");
+    QByteArray kids = "/Kids [";
+    for (size_t i = 0; i < FPages.size(); ++i)
+        kids += QByteArray::number(FStartPages + 2 * int(i)) + " 0 R ";
+    out.line(kids + ']');
+    out.line("/Count " + QByteArray::number(int(FPages.size())));
+    out.line(">>");
+    out.line("endobj");
+
+    const int objects = out.objectCount();
+    const qint64 xref = out.writeXref();
+    out.line("trailer");
+    out.line("<<");
+    out.line("/Size " + QByteArray::number(objects + 1));
+    out.line("/Root " + QByteArray::number(catalog) + " 0 R");
+    out.line("/Info " + QByteArray::number(info) + " 0 R");
+    out.line("/ID [<" + FFileID + "><" + FFileID + ">]");
+    if (protection()) {
+        out.line("/Encrypt <<");
+        out.line("/Filter /Standard");
+        out.line("/V 2");
+        out.line("/R 3");
+        out.line("/Length 128");
+        out.line("/P " + QByteArray::number(security_.permissions()));
+        out.line("/O (" + pdf::escapeLiteral(security_.ownerValue()) + ')');
+        out.line("/U (" + pdf::escapeLiteral(security_.userValue()) + ')');
+        out.line(">>");
+    }
+    out.line(">>");
+    out.line("startxref");
+    out.line(QByteArray::number(xref));
+    out.line("%%EOF");
+
+    if (FSigned)
+        pdf::finishSignature(device, {signContentsOffset_, signLen_, signByteRangeOffset_}, *signer);
+}
+
+}  // namespace outputs
