@@ -230,3 +230,69 @@ TEST(ReportPdf, ProtectionWritesTheHandlerAndPermissions)
             EXPECT_NE(run("qpdf", {"--password=zle", "--check", e.FileName}).exitCode, 0);
     }
 }
+
+TEST(ReportPdf, BadTargetsAndFontsGiveTheirMessages)
+{
+    testsupport::TempFolder tmp;
+    TfrxPDFExport e;
+    plain(e);
+    e.FileName = tmp.file("chyba/zostava.pdf");
+    EXPECT_TRUE(errorOf([&] { e.exportModel(model({a4({})})); })
+                    .startsWith(QStringLiteral("Súbor \"%1\" sa nepodarilo vytvoriť").arg(e.FileName)));
+
+    // A family that cannot be found is written in "Arial"; without that, the font fails.
+    std::vector<QString> asked;
+    e.FileName = tmp.file("zostava.pdf");
+    e.Services.fonts = [&](const QString& family, bool, bool) -> std::optional<pdf::FontFile> {
+        asked.push_back(family);
+        return std::nullopt;
+    };
+    EXPECT_EQ(errorOf([&] { e.exportModel(model({a4({text("x", {0, 0, 10, 10}, {QStringLiteral("Bez Písma")})})})); }),
+              QStringLiteral("Error on get font info"));
+    EXPECT_EQ(asked, (std::vector<QString>{QStringLiteral("Bez Písma"), QStringLiteral("Arial")}));
+    EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST(ReportPdf, LongReportsKeepPagesInATemporaryFile)
+{
+    testsupport::TempFolder tmp;
+    std::vector<report::LaidOutPage> pages(201, a4({rect({10, 10, 20, 20})}));
+    TfrxPDFExport e;
+    plain(e);
+    e.TempDir = tmp.file("nie-je");   // a cache file cannot be made there
+    e.FileName = tmp.file("dlha.pdf");
+    EXPECT_TRUE(errorOf([&] { e.exportModel(model(pages)); }).startsWith(QStringLiteral("Dočasný súbor v priečinku")));
+    pages.pop_back();
+    EXPECT_EQ(errorOf([&] { e.exportModel(model(pages)); }), QString());   // 200 pages stay in memory
+
+    pages.push_back(pages.back());
+    e.TempDir = tmp.path();
+    e.exportModel(model(pages));
+    EXPECT_EQ(QDir(tmp.path()).entryList({"fr*"}, QDir::Files), QStringList());   // the cache file is gone
+    const QByteArray b = tmp.read("dlha.pdf");
+    EXPECT_TRUE(b.contains("/Count 201\r\n"));
+    const ToolRun check = run("qpdf", {"--check", e.FileName});
+    if (!check.missing)
+        EXPECT_EQ(check.exitCode, 0) << check.out.toStdString();
+}
+
+TEST(ReportPdf, PageSelectionAndPictures)
+{
+    EXPECT_EQ(TfrxPDFExport::pageList(QStringLiteral("1, 3,5-7,9-"), 10), (std::vector<int>{1, 3, 5, 6, 7, 9, 10}));
+    report::Primitive picture = rect({10, 10, 0, 30});
+    picture.kind = report::PrimitiveKind::Image;
+    report::Primitive background = rect({0, 0, 50, 50});
+    background.kind = report::PrimitiveKind::Image;
+    background.objectName = "_pagebackground";
+    report::Primitive shown = rect({20, 20, 40, 30});
+    shown.kind = report::PrimitiveKind::Image;
+    TfrxPDFExport e;
+    plain(e);
+    e.PageNumbers = "2-3";
+    const QByteArray b = exportBytes(e, model({a4({rect({1, 1, 1, 1})}), a4({picture, background}), a4({shown}), a4({})}));
+    EXPECT_TRUE(b.contains("/Count 2\r\n"));
+    EXPECT_EQ(b.count("BI\r\n"), 1);   // zero width and the background are left out
+    // 40 x 30 pixels at scale 1 make a picture of 41 x 31.
+    EXPECT_TRUE(b.contains("q\r\n30.00 0 0 22.50 15.00 804.38 cm\r\nBI\r\n/W 41\r\n/H 31\r\n/CS /RGB\r\n/BPC 8\r\n/I true\r\n/F [/DCT]\r\nID \xFF\xD8")) << b.mid(b.indexOf("BI") - 60, 140).toStdString();
+    EXPECT_TRUE(b.contains("\xFF\xD9\r\nEI\r\nQ\r\n"));
+}
