@@ -68,6 +68,7 @@ bool TfrxPDFExport::Start(int totalPages)
     f.setProtectionFlags(ProtectionFlags);
     f.setCertificateHash(CertificateHash);
     f.FCertified = Certified;
+    f.FSignHash = SignatureHash;
     pages_ = pageList(PageNumbers, totalPages);
     page_ = nullptr;
     f.Start();

@@ -33,6 +33,8 @@ public:
     int ProtectionFlags = pdf::AllPermissionsButPrintLq;
     QByteArray CertificateHash;   // SHA-1 thumbprint of the signing certificate, 20 bytes
     bool Certified = false;
+    // SHA-256 unless a reader that knows only SHA-1 must check the signature.
+    pdf::SignatureHash SignatureHash = pdf::SignatureHash::Sha256;
 
     // The target: a file name, or a stream (which wins).
     QString FileName;

@@ -166,7 +166,7 @@ void TfrxPDFFile::SaveToStream(QIODevice& device)
     if (FSigned) {
         if (!services_.signer)
             throw pdf::PdfError(QString::fromUtf8(pdf::signing::LibraryFailed));
-        signer = services_.signer(FSignCertHash);
+        signer = services_.signer(FSignCertHash, FSignHash);
     }
 
     out.line(FSigned && FCertified ? "%PDF-1.6" : "%PDF-1.5");

@@ -7,6 +7,7 @@
 #include "frxpdffont.h"
 #include "frxpdfpage.h"
 
+#include "pdf/certificatestore.h"
 #include "pdf/contentcache.h"
 #include "pdf/fontface.h"
 #include "pdf/signer.h"
@@ -29,7 +30,7 @@ struct PdfServices {
     std::function<QUuid()> guid = [] { return QUuid::createUuid(); };
     pdf::FontLocator fonts = pdf::locateWithFontconfig;
     // The signer of a certificate thumbprint; throws pdf::PdfError at the failing step.
-    std::function<std::unique_ptr<pdf::Signer>(const QByteArray& thumbprint)> signer;
+    std::function<std::unique_ptr<pdf::Signer>(const QByteArray& thumbprint, pdf::SignatureHash hash)> signer;
 };
 
 class TfrxPDFFile {
@@ -47,6 +48,7 @@ public:
     QString FTitle, FAuthor, FSubject, FKeywords, FCreator, FProducer;
     int FTotalPages = 0;
     bool FCertified = false;
+    pdf::SignatureHash FSignHash = pdf::SignatureHash::Sha256;
 
     // Passwords as typed; stored as the handler hashes them.
     void setOwnerPassword(const QString& password);

@@ -21,7 +21,7 @@ QByteArray signedBytes(bool certified)
 {
     TfrxPDFExport e;
     e.Services = fixedServices();
-    e.Services.signer = [](const QByteArray&) { return fakeSigner(); };
+    e.Services.signer = [](const QByteArray&, pdf::SignatureHash) { return fakeSigner(); };
     e.Compressed = false;
     e.CertificateHash = QByteArray(20, '\x01');
     e.Certified = certified;
@@ -69,7 +69,7 @@ TEST(SignedPdf, CheckersAcceptARealSignature)
     for (bool protect : {false, true}) {
         TfrxPDFExport e;
         e.Services = fixedServices();
-        e.Services.signer = [&](const QByteArray& t) { return std::make_unique<pdf::Pkcs12Signer>(store, t); };
+        e.Services.signer = [&](const QByteArray& t, pdf::SignatureHash h) { return std::make_unique<pdf::Pkcs12Signer>(store, t, h); };
         e.CertificateHash = cert.thumbprint;
         e.UserPassword = protect ? QStringLiteral("abc") : QString();
         e.FileName = tmp.file("podpisany.pdf");
@@ -116,7 +116,7 @@ TEST(SignedPdf, AFailedSigningLeavesTheEarlierFile)
     TfrxPDFExport e;
     e.Services = fixedServices();
     pdf::CertificateStore store(tmp.file("nie-je"));
-    e.Services.signer = [&](const QByteArray& t) { return std::make_unique<pdf::Pkcs12Signer>(store, t); };
+    e.Services.signer = [&](const QByteArray& t, pdf::SignatureHash h) { return std::make_unique<pdf::Pkcs12Signer>(store, t, h); };
     e.CertificateHash = QByteArray(20, '\x01');
     e.FileName = tmp.file("faktura.pdf");
     QString message;
