@@ -70,6 +70,10 @@ bool TfrxPDFExport::Start(int totalPages)
     f.FCertified = Certified;
     f.FSignHash = SignatureHash;
     pages_ = pageList(PageNumbers, totalPages);
+    f.FPageNumbers = pages_;
+    f.FOutline = Outline && !PreviewOutline.empty();
+    if (f.FOutline)
+        f.FPreviewOutline = PreviewOutline;
     page_ = nullptr;
     f.Start();
     return true;

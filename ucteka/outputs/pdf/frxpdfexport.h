@@ -39,6 +39,8 @@ public:
     // The target: a file name, or a stream (which wins).
     QString FileName;
     QIODevice* Stream = nullptr;
+    // The report's outline, written with Outline on.
+    std::vector<PdfOutlineItem> PreviewOutline;
     // Page range text such as "1,3,5-12"; empty: all pages.
     QString PageNumbers;
     // Long reports keep their page contents in a temporary file in TempDir.

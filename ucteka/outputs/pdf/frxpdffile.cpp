@@ -9,6 +9,9 @@
 
 #include <QIODevice>
 
+#include <algorithm>
+#include <cmath>
+
 namespace outputs {
 
 namespace {
@@ -104,6 +107,64 @@ QByteArray TfrxPDFFile::dateText() const
     return "D:" + services_.clock().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
 }
 
+int TfrxPDFFile::exportedPosition(int reportPage) const
+{
+    if (FPageNumbers.empty())
+        return reportPage;
+    int position = 0;
+    for (int n = 1; n <= reportPage + 1; ++n) {
+        const bool written = std::find(FPageNumbers.begin(), FPageNumbers.end(), n) != FPageNumbers.end();
+        if (n == reportPage + 1)
+            return written ? position : -1;
+        position += written;
+    }
+    return -1;
+}
+
+// Items on pages that are not written go with their children; numbers run depth first.
+std::vector<TfrxPDFFile::OutlineNode> TfrxPDFFile::outlineNodes(const std::vector<PdfOutlineItem>& items, int& number) const
+{
+    std::vector<OutlineNode> nodes;
+    for (const PdfOutlineItem& item : items) {
+        const int position = exportedPosition(item.page);
+        if (position < 0 || position >= int(FPages.size()))
+            continue;
+        OutlineNode node{item.title, position, item.top, ++number, 0, {}};
+        node.children = outlineNodes(item.children, number);
+        for (const OutlineNode& child : node.children)
+            node.countTree += child.countTree + 1;
+        nodes.push_back(std::move(node));
+    }
+    return nodes;
+}
+
+void TfrxPDFFile::writeOutlineNodes(pdf::ObjectWriter& out, const std::vector<OutlineNode>& nodes, int parent)
+{
+    auto ref = [](int n) { return QByteArray::number(n) + " 0 R"; };
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const OutlineNode& node = nodes[i];
+        out.beginObject(node.number);
+        out.line("<<");
+        out.line("/Title " + textString(node.title, node.number));
+        out.line("/Parent " + ref(parent));
+        if (i > 0)
+            out.line("/Prev " + ref(nodes[i - 1].number));
+        if (!node.children.empty()) {
+            out.line("/First " + ref(node.number + 1));
+            out.line("/Last " + ref(node.children.back().number));
+            out.line("/Count " + QByteArray::number(int(node.children.size())));
+        }
+        if (i + 1 < nodes.size())
+            out.line("/Next " + ref(node.number + node.countTree + 1));
+        const double y = FPages[size_t(node.dest)]->FHeight - node.top * 0.75;
+        out.line("/Dest [" + ref(FStartPages + 2 * node.dest) + " /XYZ 0 " + QByteArray::number(qint64(std::nearbyint(y)))
+                 + " 0]");
+        out.line(">>");
+        out.line("endobj");
+        writeOutlineNodes(out, node.children, node.number);
+    }
+}
+
 void TfrxPDFFile::writeSignatureObjects(pdf::ObjectWriter& out, pdf::Signer& signer)
 {
     out.beginObject(1);
@@ -176,14 +237,23 @@ void TfrxPDFFile::SaveToStream(QIODevice& device)
 
     const int catalog = FSigned ? 5 : 1;
     const int info = catalog + 1;
-    FPagesRoot = catalog + 2;
+    const int outlineRoot = catalog + 2;
+    int lastNode = outlineRoot;
+    const std::vector<OutlineNode> outline = FOutline ? outlineNodes(FPreviewOutline, lastNode) : std::vector<OutlineNode>{};
+    const int outlineCount = outline.empty() ? 0 : lastNode - outlineRoot + 1;
+    FPagesRoot = catalog + 2 + outlineCount;
+    // The pages come after the fonts, whose objects are known only now.
+    const int fontObjects = int(FFonts.size()) * (FEmbedded ? 3 : 2);
+    FStartPages = FPagesRoot + 1 + fontObjects;
     out.beginObject(catalog);
     out.line("<<");
     out.line("/Type /Catalog");
     out.line("/Pages " + QByteArray::number(FPagesRoot) + " 0 R");
     if (FSigned)
         out.line("/AcroForm 1 0 R");
-    out.line("/PageMode /UseNone");
+    out.line(outline.empty() ? "/PageMode /UseNone" : "/PageMode /UseOutlines");
+    if (!outline.empty())
+        out.line("/Outlines " + QByteArray::number(outlineRoot) + " 0 R");
     out.line(">>");
     out.line("endobj");
 
@@ -199,7 +269,18 @@ void TfrxPDFFile::SaveToStream(QIODevice& device)
     out.line(">>");
     out.line("endobj");
 
-    FStartFonts = info;
+    if (!outline.empty()) {
+        out.beginObject(outlineRoot);
+        out.line("<<");
+        out.line("/Count " + QByteArray::number(int(outline.size())));
+        out.line("/First " + QByteArray::number(outlineRoot + 1) + " 0 R");
+        out.line("/Last " + QByteArray::number(outline.back().number) + " 0 R");
+        out.line(">>");
+        out.line("endobj");
+        writeOutlineNodes(out, outline, outlineRoot);
+    }
+
+    FStartFonts = FPagesRoot - 1;
     FFontDCnt = 2;
     for (auto& font : FFonts)
         font->SaveToStream(out);

@@ -33,6 +33,15 @@ struct PdfServices {
     std::function<std::unique_ptr<pdf::Signer>(const QByteArray& thumbprint, pdf::SignatureHash hash)> signer;
 };
 
+// One item of the report's outline: its text, the 0-based report page and the position on
+// it in report pixels.
+struct PdfOutlineItem {
+    QString title;
+    int page = 0;
+    double top = 0;
+    std::vector<PdfOutlineItem> children;
+};
+
 class TfrxPDFFile {
 public:
     TfrxPDFFile(bool useFileCache, const QString& tempDir, PdfServices services = {});
@@ -47,6 +56,9 @@ public:
     bool FEmbedded = false;
     QString FTitle, FAuthor, FSubject, FKeywords, FCreator, FProducer;
     int FTotalPages = 0;
+    bool FOutline = false;
+    std::vector<PdfOutlineItem> FPreviewOutline;   // the report's outline
+    std::vector<int> FPageNumbers;                 // 1-based report pages written; empty: all
     bool FCertified = false;
     pdf::SignatureHash FSignHash = pdf::SignatureHash::Sha256;
 
@@ -84,6 +96,17 @@ public:
     int FPageAnnotIndex = 0;
 
 private:
+    struct OutlineNode {
+        QString title;
+        int dest = 0;   // position among the written pages
+        double top = 0;
+        int number = 0;
+        int countTree = 0;
+        std::vector<OutlineNode> children;
+    };
+    std::vector<OutlineNode> outlineNodes(const std::vector<PdfOutlineItem>& items, int& number) const;
+    int exportedPosition(int reportPage) const;
+    void writeOutlineNodes(pdf::ObjectWriter& out, const std::vector<OutlineNode>& nodes, int parent);
     QByteArray dateText() const;
     void writeSignatureObjects(pdf::ObjectWriter& out, pdf::Signer& signer);
 

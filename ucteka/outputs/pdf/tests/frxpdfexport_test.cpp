@@ -226,8 +226,9 @@ TEST(ReportPdf, ProtectionWritesTheHandlerAndPermissions)
         EXPECT_EQ(open.exitCode, 0) << open.out.toStdString();
         const ToolRun words = run("pdftotext", {tmp.file("otvorene.pdf"), "-"});
         EXPECT_TRUE(words.out.contains("obsah")) << words.out.toStdString();
-        if (!c.user.isEmpty())
+        if (!c.user.isEmpty()) {
             EXPECT_NE(run("qpdf", {"--password=zle", "--check", e.FileName}).exitCode, 0);
+        }
     }
 }
 
@@ -272,8 +273,9 @@ TEST(ReportPdf, LongReportsKeepPagesInATemporaryFile)
     const QByteArray b = tmp.read("dlha.pdf");
     EXPECT_TRUE(b.contains("/Count 201\r\n"));
     const ToolRun check = run("qpdf", {"--check", e.FileName});
-    if (!check.missing)
+    if (!check.missing) {
         EXPECT_EQ(check.exitCode, 0) << check.out.toStdString();
+    }
 }
 
 TEST(ReportPdf, PageSelectionAndPictures)
@@ -295,4 +297,35 @@ TEST(ReportPdf, PageSelectionAndPictures)
     // 40 x 30 pixels at scale 1 make a picture of 41 x 31.
     EXPECT_TRUE(b.contains("q\r\n30.00 0 0 22.50 15.00 804.38 cm\r\nBI\r\n/W 41\r\n/H 31\r\n/CS /RGB\r\n/BPC 8\r\n/I true\r\n/F [/DCT]\r\nID \xFF\xD8")) << b.mid(b.indexOf("BI") - 60, 140).toStdString();
     EXPECT_TRUE(b.contains("\xFF\xD9\r\nEI\r\nQ\r\n"));
+}
+
+TEST(ReportPdf, OutlineOfTheWrittenPages)
+{
+    using outputs::PdfOutlineItem;
+    TfrxPDFExport e;
+    plain(e);
+    e.Outline = true;
+    // Without an outline of the report: no outline, and the page tree follows the information.
+    QByteArray b = exportBytes(e, model({a4({})}));
+    EXPECT_TRUE(b.contains("/Pages 3 0 R\r\n/PageMode /UseNone\r\n>>"));
+    EXPECT_FALSE(b.contains("/Outlines"));
+
+    e.PageNumbers = "2-3";
+    e.PreviewOutline = {{"Prvá", 0, 10, {{"v prvej", 0, 20, {}}}},
+                        {QStringLiteral("Druhá"), 1, 100, {{"na tretej", 2, 40, {}}, {"na piatej", 4, 0, {}}}},
+                        {"Štvrtá", 3, 0, {}}};
+    b = exportBytes(e, model({a4({}), a4({}), a4({}), a4({}), a4({})}));
+    // Catalog 1, information 2, outline root 3, nodes 4 and 5, page tree 6, pages 7 and 9.
+    EXPECT_TRUE(b.contains("/Pages 6 0 R\r\n/PageMode /UseOutlines\r\n/Outlines 3 0 R\r\n"));
+    EXPECT_TRUE(b.contains("3 0 obj\r\n<<\r\n/Count 1\r\n/First 4 0 R\r\n/Last 4 0 R\r\n>>"));
+    EXPECT_TRUE(b.contains("4 0 obj\r\n<<\r\n/Title <FEFF004400720075006800E1>\r\n/Parent 3 0 R\r\n/First 5 0 R\r\n"
+                           "/Last 5 0 R\r\n/Count 1\r\n/Dest [7 0 R /XYZ 0 767 0]\r\n>>"));
+    EXPECT_TRUE(b.contains("/Parent 4 0 R\r\n/Dest [9 0 R /XYZ 0 812 0]\r\n"));
+    EXPECT_TRUE(b.contains("/Kids [7 0 R 9 0 R ]"));
+    testsupport::TempFolder tmp;
+    tmp.write("obsah.pdf", b);
+    const ToolRun ok = run("qpdf", {"--check", tmp.file("obsah.pdf")});
+    if (!ok.missing) {
+        EXPECT_EQ(ok.exitCode, 0) << ok.out.toStdString();
+    }
 }

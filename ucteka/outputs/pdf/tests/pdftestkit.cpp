@@ -20,7 +20,8 @@ public:
         static int argc = 1;
         static char name[] = "ucteka_outputs_pdf_tests";
         static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         new QApplication(argc, argv);
     }
 };
