@@ -5,6 +5,7 @@
 #include "pdf/objectwriter.h"
 #include "pdf/pdferror.h"
 #include "pdf/pdfformat.h"
+#include "pdf/pkcs12signer.h"
 #include "pdf/signaturefield.h"
 
 #include <QIODevice>
@@ -30,6 +31,15 @@ QByteArray passwordBytes(const QString& password)
 constexpr int kPageNumberBlanks = 10;
 
 }  // namespace
+
+PdfServices PdfServices::signingWith(pdf::CertificateStore& store)
+{
+    PdfServices services;
+    services.signer = [&store](const QByteArray& thumbprint, pdf::SignatureHash hash) {
+        return std::make_unique<pdf::Pkcs12Signer>(store, thumbprint, hash);
+    };
+    return services;
+}
 
 TfrxPDFFile::TfrxPDFFile(bool useFileCache, const QString& tempDir, PdfServices services)
     : services_(std::move(services)), FStreamObjects(std::make_unique<pdf::ContentCache>(useFileCache, tempDir))

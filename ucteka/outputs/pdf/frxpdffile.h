@@ -31,6 +31,9 @@ struct PdfServices {
     pdf::FontLocator fonts = pdf::locateWithFontconfig;
     // The signer of a certificate thumbprint; throws pdf::PdfError at the failing step.
     std::function<std::unique_ptr<pdf::Signer>(const QByteArray& thumbprint, pdf::SignatureHash hash)> signer;
+
+    // Signing with the certificates of the store, which must outlive the export.
+    static PdfServices signingWith(pdf::CertificateStore& store);
 };
 
 // One item of the report's outline: its text, the 0-based report page and the position on

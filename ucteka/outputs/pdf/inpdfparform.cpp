@@ -7,6 +7,7 @@
 #include "ui/iuserdialogs.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -255,6 +256,18 @@ bool TInPdfParForm::btnOkClick()
     coder.ShowDlg = cbZobrazitVzdy->isChecked();
     coder.WriteCfg(cfg_);
     return true;
+}
+
+std::function<std::optional<QString>(const QString& file)> certificatePasswords(ui::IUserDialogs& dialogs)
+{
+    return [&dialogs](const QString& file) -> std::optional<QString> {
+        QString password;
+        if (!dialogs.inputPassword(QStringLiteral("Heslo certifikátu"),
+                                   QStringLiteral("Heslo súboru certifikátu \"%1\":").arg(QFileInfo(file).fileName()),
+                                   password, 0))
+            return std::nullopt;
+        return password;
+    };
 }
 
 bool TInPdfParForm::Execute(data::FirmConfigItems& cfg, pdf::CertificateStore& certificates, ui::IUserDialogs& dialogs,

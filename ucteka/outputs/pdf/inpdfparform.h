@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -30,6 +31,10 @@ class IUserDialogs;
 namespace outputs {
 
 class TfrxPDFExport;
+struct PdfServices;
+
+// Asks for the password of a certificate file ("Heslo certifikátu"); nothing after Storno.
+std::function<std::optional<QString>(const QString& file)> certificatePasswords(ui::IUserDialogs& dialogs);
 
 class TInPdfParForm : public QDialog {
     Q_OBJECT

@@ -191,6 +191,21 @@ TEST(PdfOptions, DialogChecksPasswordsAndStoresTheChoices)
     (void)a;
 }
 
+TEST(PdfOptions, CertificatePasswordIsAskedOnce)
+{
+    Firm f;
+    QDir(f.dir.path()).mkdir("certs");
+    const auto c = testsupport::makeTestCertificate(f.dir.file("certs"), "zamknuty", QStringLiteral("Eva Malá"), "tajne");
+    testsupport::ScriptedDialogs dialogs;
+    pdf::CertificateStore store(f.dir.file("certs"), certificatePasswords(dialogs));
+    dialogs.expectPassword(QStringLiteral("zamknuty.p12"), QStringLiteral("tajne"));
+    ASSERT_EQ(store.list().size(), 1u);
+    EXPECT_TRUE(store.find(c.thumbprint) != nullptr);   // opened already: not asked again
+    pdf::CertificateStore declined(f.dir.file("certs"), certificatePasswords(dialogs));
+    dialogs.expectPassword(QStringLiteral("zamknuty.p12"), std::nullopt);
+    EXPECT_TRUE(declined.list().empty());
+}
+
 TEST(PdfOptions, SigningNeedsACertificate)
 {
     Firm f;

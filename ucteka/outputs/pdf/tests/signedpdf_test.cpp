@@ -69,7 +69,7 @@ TEST(SignedPdf, CheckersAcceptARealSignature)
     for (bool protect : {false, true}) {
         TfrxPDFExport e;
         e.Services = fixedServices();
-        e.Services.signer = [&](const QByteArray& t, pdf::SignatureHash h) { return std::make_unique<pdf::Pkcs12Signer>(store, t, h); };
+        e.Services.signer = outputs::PdfServices::signingWith(store).signer;
         e.CertificateHash = cert.thumbprint;
         e.UserPassword = protect ? QStringLiteral("abc") : QString();
         e.FileName = tmp.file("podpisany.pdf");
