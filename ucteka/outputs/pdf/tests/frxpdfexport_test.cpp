@@ -179,6 +179,10 @@ TEST(ReportPdf, ReadersCheckStructureAndText)
     const ToolRun words = run("pdftotext", {"-f", "1", "-l", "1", e.FileName, "-"});
     ASSERT_FALSE(words.missing) << "poppler-utils is not installed";
     EXPECT_TRUE(QString::fromUtf8(words.out).contains(QStringLiteral("Šťastný čaj – ôsmy"))) << words.out.toStdString();
+    // The whole font file is embedded.
+    const ToolRun fonts = run("pdffonts", {e.FileName});
+    EXPECT_TRUE(QString::fromLatin1(fonts.out).contains(QRegularExpression("\nArial +TrueType +Custom +yes +no")))
+        << fonts.out.toStdString();
     const ToolRun info = run("pdfinfo", {e.FileName});
     EXPECT_TRUE(QString::fromUtf8(info.out).contains(QStringLiteral("Faktúra č. 5")));
     EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression("Pages: +2\n"))) << info.out.toStdString();
