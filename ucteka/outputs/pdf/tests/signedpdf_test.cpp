@@ -66,11 +66,12 @@ TEST(SignedPdf, CheckersAcceptARealSignature)
     QDir(tmp.path()).mkdir("certs");
     const auto cert = testsupport::makeTestCertificate(tmp.file("certs"), "podpis", QStringLiteral("Účtovníčka Eva"));
     pdf::CertificateStore store(tmp.file("certs"));
-    for (bool protect : {false, true}) {
+    for (auto [protect, certified] : {std::pair{false, false}, std::pair{true, false}, std::pair{false, true}}) {
         TfrxPDFExport e;
         e.Services = fixedServices();
         e.Services.signer = outputs::PdfServices::signingWith(store).signer;
         e.CertificateHash = cert.thumbprint;
+        e.Certified = certified;
         e.UserPassword = protect ? QStringLiteral("abc") : QString();
         e.FileName = tmp.file("podpisany.pdf");
         e.exportModel(model({a4({text(QStringLiteral("Podpísaná faktúra"), {10, 10, 300, 20})})}));
@@ -103,6 +104,7 @@ TEST(SignedPdf, CheckersAcceptARealSignature)
             EXPECT_TRUE(sig.out.contains("Signature Validation: Signature is Valid.")) << sig.out.toStdString();
             EXPECT_TRUE(sig.out.contains("Total document signed")) << sig.out.toStdString();
             EXPECT_TRUE(sig.out.contains("adbe.pkcs7.detached")) << sig.out.toStdString();
+            EXPECT_EQ(b.startsWith("%PDF-1.6"), certified);
         } else {
             EXPECT_FALSE(b.contains("(Signature)"));   // the field name is encrypted too
         }
