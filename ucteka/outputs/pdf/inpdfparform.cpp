@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace outputs {
 
 namespace {
@@ -116,6 +118,14 @@ TInPdfParForm::TInPdfParForm(data::FirmConfigItems& cfg, pdf::CertificateStore& 
     rights->addRow(QStringLiteral("Editácia"), cmbEditace);
     rights->addRow(QStringLiteral("Kopírovanie obsahu"), cmbKopirovani);
     layout->addWidget(pnlOpravneni);
+
+    // The two panels' captions in one column.
+    int labelWidth = 0;
+    const QList<QLabel*> captions = pnlOtevreni->findChildren<QLabel*>() + pnlOpravneni->findChildren<QLabel*>();
+    for (QLabel* caption : captions)
+        labelWidth = std::max(labelWidth, caption->sizeHint().width());
+    for (QLabel* caption : captions)
+        caption->setMinimumWidth(labelWidth);
 
     cbZobrazitVzdy = check(QStringLiteral("cbZobrazitVzdy"),
                            QStringLiteral("Zobrazovať toto okno pred každým výstupom PDF dokumentu"));
