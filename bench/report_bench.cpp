@@ -3,6 +3,8 @@
 // the same run; and the time until the first page is ready for the preview. The ratio
 // ours/QTextDocument and the first-page time are printed at the end with their targets.
 
+#include "listreport.h"
+
 #include "db/memdataset.h"
 #include "report/fr3reader.h"
 #include "report/functionregistry.h"
@@ -29,38 +31,10 @@ constexpr int kRows = 20000;
 std::unique_ptr<db::MemDataset> g_rows;
 std::map<std::string, std::vector<double>> g_seconds;   // per case, every iteration
 
-const char* const kTemplate = R"(<?xml version="1.0" encoding="utf-8"?>
-<TfrxReport Version="1" ReportOptions.Name="Zoznam dokladov" ReportOptions.LastChange="">
-<Page PaperSize="9" PaperWidth="210" PaperHeight="297" LeftMargin="10" TopMargin="10" RightMargin="10" BottomMargin="10">
-<PageHeader Height="28">
-  <Memo Left="0" Top="0" Width="80" Height="20" Font.Style="bold">Číslo</Memo>
-  <Memo Left="80" Top="0" Width="380" Height="20" Font.Style="bold">Názov</Memo>
-  <Memo Left="460" Top="0" Width="100" Height="20" Font.Style="bold">Dátum</Memo>
-  <Memo Left="560" Top="0" Width="158" Height="20" Font.Style="bold" HAlign="Right">Suma</Memo>
-  <Line Left="0" Top="24" Width="718" Height="0"/>
-</PageHeader>
-<MasterData Dataset="Doklady" Height="18">
-  <Memo Left="0" Top="0" Width="80" Height="18">[Doklady."CISLO"]</Memo>
-  <Memo Left="80" Top="0" Width="380" Height="18">[Doklady."NAZOV"]</Memo>
-  <Memo Left="460" Top="0" Width="100" Height="18">[Doklady."DATUM"]</Memo>
-  <Memo Left="560" Top="0" Width="158" Height="18" HAlign="Right" DisplayFormat="#,##0.00">[Doklady."SUMA"]</Memo>
-</MasterData>
-<PageFooter Height="20"><Memo Left="0" Top="0" Width="718" Height="18" HAlign="Center">Strana [Page#]</Memo></PageFooter>
-</Page></TfrxReport>
-)";
 
 void makeRows()
 {
-    g_rows = std::make_unique<db::MemDataset>();
-    g_rows->fieldDefs().add("CISLO", db::FieldType::Integer, 10);
-    g_rows->fieldDefs().add("NAZOV", db::FieldType::String, 60);
-    g_rows->fieldDefs().add("DATUM", db::FieldType::Date);
-    g_rows->fieldDefs().add("SUMA", db::FieldType::Float, 14, 2);
-    g_rows->createDataSet();
-    const QDate start(2024, 1, 1);
-    for (int i = 0; i < kRows; ++i)
-        g_rows->appendRecord({i + 1, QStringLiteral("Odberateľ č. %1, Žilinská %2").arg(i % 977).arg(i % 131),
-                              start.addDays(i % 366), (i * 37 % 100000) / 100.0});
+    g_rows = benchlist::makeRows(kRows);
 }
 
 void record(benchmark::State& state, const std::string& name, double seconds)
@@ -71,7 +45,7 @@ void record(benchmark::State& state, const std::string& name, double seconds)
 
 void layoutOurs(benchmark::State& state)
 {
-    const report::Report r = report::Fr3Reader::read(kTemplate, "bench.fr3");
+    const report::Report r = report::Fr3Reader::read(benchlist::kTemplate, "bench.fr3");
     const report::FunctionRegistry functions = report::FunctionRegistry::withBuiltins();
     for (auto _ : state) {
         QElapsedTimer t;
@@ -120,7 +94,7 @@ void firstPageOurs(benchmark::State& state)
         QElapsedTimer t;
         t.start();
         // From the template file's text to the first page, as the preview sees it.
-        const report::Report r = report::Fr3Reader::read(kTemplate, "bench.fr3");
+        const report::Report r = report::Fr3Reader::read(benchlist::kTemplate, "bench.fr3");
         report::LayoutEngine engine(r, &functions);
         engine.setDataset("Doklady", g_rows.get());
         double first = 0;

@@ -9,6 +9,7 @@ packages=(
   libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 poppler-utils xdg-utils
+  libfreetype-dev libfontconfig-dev qpdf
 )
 missing=()
 for p in "${packages[@]}"; do

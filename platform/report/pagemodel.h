@@ -35,6 +35,7 @@ struct Primitive {
     QColor fillColor;            // invalid: no fill
     int frame = FrameNone;       // text boxes: which sides are drawn
     QString data;                // picture path, bar-code or QR payload
+    int rotation = 0;            // text: degrees counter-clockwise about the line's centre
 };
 
 struct LaidOutPage {

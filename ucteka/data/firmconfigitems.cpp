@@ -84,6 +84,9 @@ void FirmConfigItems::createItems(const FirmCfgDefaults& d)
 #include "ucteka/data/cfgitemmacrosend.h"
     // The backup password was always kept coded; an older text of it is no password.
     cfgKodZalohyVUR->refusePlain();
+    // The PDF passwords were kept scrambled before; such a text is no password.
+    cfgPdfOPas->refusePlain();
+    cfgPdfUPas->refusePlain();
 }
 
 void FirmConfigItems::takeOlderFiscalSettings(const OlderFiscalSettings& older)

@@ -10,6 +10,10 @@
 #include "ucteka/shell/formregistry.h"
 #include "ucteka/shell/shellcontext.h"
 
+#include "pdf/certificatestore.h"
+#include "ucteka/data/dm.h"
+#include "ucteka/outputs/pdf/inpdfparform.h"
+
 #include <QApplication>
 
 namespace shell {
@@ -36,6 +40,15 @@ void registerShellDialogsB()
     r.addModal(QStringLiteral("TSelDirPathForm"), opener<TSelDirPathForm>());
     r.addModal(QStringLiteral("TEdiSettingForm"), opener<TEdiSettingForm>());
     r.addModal(QStringLiteral("TFFinNast"), opener<TFFinNast>());
+    // The firm's PDF protection and signing options, edited from the settings window.
+    r.addModal(QStringLiteral("TInPdfParForm"), [](QVariantMap&) {
+        ShellContext& ctx = shellContext();
+        if (!ctx.dm || !ctx.dialogs)
+            return ui::ModalResult::None;
+        pdf::CertificateStore store(pdf::CertificateStore::defaultFolder(), outputs::certificatePasswords(*ctx.dialogs));
+        outputs::TInPdfParForm form(ctx.dm->cfg, store, *ctx.dialogs, QApplication::activeWindow());
+        return ui::ModalResult(form.exec());
+    });
     // args "testView": the developer's view of every template, also invalid ones.
     r.addModal(QStringLiteral("TPenDePredKontForm"), [](QVariantMap& args) {
         TPenDePredKontForm form(QApplication::activeWindow(), args.value(QStringLiteral("testView")).toBool());
