@@ -92,7 +92,6 @@ TVystupyForm::TVystupyForm(const OutputsEnvironment& environment, const Services
     }
     build();
     wire();
-    FormCreate();
 }
 
 TVystupyForm::~TVystupyForm()
@@ -325,6 +324,9 @@ void TVystupyForm::FormCreate()
 
 void TVystupyForm::FormShow()
 {
+    // Created on first show: a constructor cannot reach the descendant's FormCreate.
+    if (!created_)
+        FormCreate();
     SetEventRootType();
     ComboBox2->setCurrentIndex(1);
     ComboBox2Change();
