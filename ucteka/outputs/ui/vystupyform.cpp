@@ -11,6 +11,7 @@
 #include "ucteka/outputs/templatecopy.h"
 #include "ucteka/outputs/templatename.h"
 #include "ucteka/outputs/variablecategories.h"
+#include "ucteka/outputs/ui/outputsviews.h"
 #include "ucteka/outputs/ui/shelloutputsenvironment.h"
 
 #include "platform/db/dataset.h"
@@ -28,6 +29,8 @@
 #include "platform/ui/iuserdialogs.h"
 #include "platform/ui/maskedit.h"
 #include "platform/ui/progresswindow.h"
+#include "platform/ui/qtformlauncher.h"
+#include "platform/ui/qtuserdialogs.h"
 #include "platform/ui/reportpreview.h"
 
 #include <QAction>
@@ -42,6 +45,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPrinter>
@@ -86,9 +90,20 @@ TVystupyForm::TVystupyForm(const OutputsEnvironment& environment, const Services
 {
     setObjectName(QStringLiteral("VystupyForm"));
     setWindowTitle(QStringLiteral("Výstupy"));
+    // A program that has not set up its services yet still gets working dialogs.
     if (!services_.progress) {
         ownProgress_ = std::make_unique<ui::ProgressWindow>(this);
         services_.progress = ownProgress_.get();
+    }
+    if (!services_.dialogs) {
+        ownDialogs_ = std::make_unique<ui::QtUserDialogs>();
+        services_.dialogs = ownDialogs_.get();
+    }
+    if (!services_.launcher) {
+        auto launcher = std::make_unique<ui::QtFormLauncher>(this);
+        registerOutputsViews(*launcher);
+        ownLauncher_ = std::move(launcher);
+        services_.launcher = ownLauncher_.get();
     }
     build();
     wire();
@@ -126,6 +141,7 @@ void TVystupyForm::build()
     ComboBoxPredloha1->setObjectName(QStringLiteral("ComboBoxPredloha1"));
     ComboBoxPredloha1->setMaxVisibleItems(22);
     ComboBoxPredloha1->setMinimumContentsLength(30);
+    ComboBoxPredloha1->view()->setMinimumWidth(340);   // long titles stay readable when dropped down
     Label4->setBuddy(ComboBoxPredloha1);
     left->addWidget(ComboBoxPredloha1);
 
@@ -299,6 +315,9 @@ void TVystupyForm::wire()
         Edit1->clear();
         Edit1->setFocus();
     });
+    // F4 and a double click run the chooser button beside the field, as everywhere.
+    Edit1->installEventFilter(this);
+    edFilter->installEventFilter(this);
     connect(SpeedButton10, &QToolButton::clicked, this, [this] {
         const QString job = VyberZakazku();
         if (job.isEmpty())
@@ -408,14 +427,20 @@ void TVystupyForm::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void TVystupyForm::keyPressEvent(QKeyEvent* event)
+bool TVystupyForm::eventFilter(QObject* watched, QEvent* event)
 {
-    // F4 in the cost-centre filter opens its dialog, as the button beside it does.
-    if (event->key() == Qt::Key_F4 && edFilter->hasFocus()) {
-        sbtnStredisClick();
-        return;
+    const bool f4 = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F4;
+    if (f4 || event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == edFilter) {
+            sbtnStredisClick();
+            return true;
+        }
+        if (watched == Edit1 && SpeedButton10->isEnabled()) {
+            SpeedButton10->click();
+            return true;
+        }
     }
-    QDialog::keyPressEvent(event);
+    return QDialog::eventFilter(watched, event);
 }
 
 // ---- outputs and templates -----------------------------------------------------------------
@@ -671,12 +696,7 @@ void TVystupyForm::EditPredBtnClick()
         }
         sestavaName_ = name;
     }
-    try {
-        designer ? PripravZostavu_FR() : PripravZostavu();
-    } catch (...) {
-        runFailed_ = true;
-    }
-    if (!AbortRequested()) {
+    if (guarded(name, [&] { designer ? PripravZostavu_FR() : PripravZostavu(); }) && !AbortRequested()) {
         const QString path = templatePath(name);
         if (EditTemplateText(path, designer) && designer && env_.developerMode) {
             // Templates ship without run-time values and with the version that saved them.
@@ -788,8 +808,6 @@ void TVystupyForm::PripravZostavu_FR()
     readRanges();
     NastavRozsahy();
     PripravPriprav();
-    if (!AbortRequested())
-        VlozPremennePreVsetkyZostavy_FR();
 }
 
 void TVystupyForm::readRanges()
@@ -864,6 +882,29 @@ report::Report TVystupyForm::loadRunTemplate(const QString& name)
     return report::ZurReader::readFile(templatePath(name));
 }
 
+std::unique_ptr<report::LayoutEngine> TVystupyForm::engineFor(const report::Report& tpl) const
+{
+    auto engine = std::make_unique<report::LayoutEngine>(tpl, &functions_);
+    for (const auto& [n, d] : datasets_)
+        engine->setDataset(n, d);
+    engine->setParameters(sestavaParams_);
+    return engine;
+}
+
+bool TVystupyForm::guarded(const QString& name, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const report::ReportError& e) {
+        showRunError(e.in(name).text());
+    } catch (const db::Abort&) {
+        runFailed_ = true;
+    } catch (const std::exception& e) {
+        showRunError(QStringLiteral("Chyba v predlohe %1: %2").arg(name, QString::fromUtf8(e.what())));
+    }
+    return !runFailed_;
+}
+
 void TVystupyForm::showRunError(const QString& text)
 {
     runFailed_ = true;
@@ -921,19 +962,16 @@ void TVystupyForm::UkazkaBtnClick()
             return;
         sestavaName_ = name;
     }
-    try {
+    guarded(name, [&] {
         designer ? PripravZostavu_FR() : PripravZostavu();
         if (!AbortRequested()) {
             if (name.isEmpty()) {
                 UkazGraf();
             } else {
                 const report::Report tpl = loadRunTemplate(name);
-                report::LayoutEngine engine(tpl, &functions_);
-                for (const auto& [n, d] : datasets_)
-                    engine.setDataset(n, d);
-                engine.setParameters(sestavaParams_);
+                const auto engine = engineFor(tpl);
                 report::PageStream stream;
-                stream.startLayout(&engine);
+                stream.startLayout(engine.get());
                 if (waitForFirstPage(stream))
                     ShowPreview(stream, tpl.name.isEmpty() ? name : tpl.name);
                 else
@@ -942,13 +980,7 @@ void TVystupyForm::UkazkaBtnClick()
                 stream.waitForFinished();
             }
         }
-    } catch (const report::ReportError& e) {
-        showRunError(e.in(name).text());
-    } catch (const db::Abort&) {
-        runFailed_ = true;
-    } catch (const std::exception& e) {
-        showRunError(QStringLiteral("Chyba v predlohe %1: %2").arg(name, QString::fromUtf8(e.what())));
-    }
+    });
     designer ? UkonciZostavu_FR() : UkonciZostavu();
 }
 
@@ -992,8 +1024,7 @@ void TVystupyForm::TlacBtnClick()
             return;
         }
         VystupNaTlaciaren = true;
-        bool ok = true;
-        try {
+        guarded(name, [&] {
             designer ? PripravZostavu_FR() : PripravZostavu();
             if (!AbortRequested()) {
                 if (name.isEmpty()) {
@@ -1008,14 +1039,8 @@ void TVystupyForm::TlacBtnClick()
                     }
                 }
             }
-        } catch (const report::ReportError& e) {
-            showRunError(e.in(name).text());
-        } catch (const db::Abort&) {
-            runFailed_ = true;
-        } catch (const std::exception& e) {
-            showRunError(QStringLiteral("Chyba v predlohe %1: %2").arg(name, QString::fromUtf8(e.what())));
-        }
-        ok = !runFailed_ && !AbortRequested();
+        });
+        const bool ok = !runFailed_ && !AbortRequested();
         designer ? UkonciZostavu_FR() : UkonciZostavu();
         VystupNaTlaciaren = false;
         PrvyCyklus = false;
@@ -1027,20 +1052,13 @@ void TVystupyForm::TlacBtnClick()
 void TVystupyForm::printLine(const QString& name, int count, bool driverCopies)
 {
     const report::Report tpl = report::ZurReader::readFile(templatePath(name));
-    report::LayoutEngine engine(tpl, &functions_);
-    for (const auto& [n, d] : datasets_)
-        engine.setDataset(n, d);
-    engine.setParameters(sestavaParams_);
-    const report::PageModel model = engine.run();
+    const report::PageModel model = engineFor(tpl)->run();
     printModel(model, count, driverCopies, tpl.name.isEmpty() ? name : tpl.name);
 }
 
 void TVystupyForm::printFastReport(int count, bool driverCopies)
 {
-    report::LayoutEngine engine(frxReport1_, &functions_);
-    for (const auto& [n, d] : datasets_)
-        engine.setDataset(n, d);
-    const report::PageModel model = engine.run();
+    const report::PageModel model = engineFor(frxReport1_)->run();
     if (MatrixPrinter) {
         // Raw text printing of dot-matrix templates comes with the text export.
         MatrixPrinter = false;

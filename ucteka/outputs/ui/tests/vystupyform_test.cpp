@@ -17,7 +17,9 @@
 #include "tests/support/scriptedlauncher.h"
 #include "tests/support/tempfolder.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -554,6 +556,12 @@ TEST_F(OutputsWindow, CostCentreFilterAndEventActions)
     EXPECT_EQ(w->FilterStredis, u(",10,ŽIADNE,"));
     EXPECT_FALSE(w->TotoStrediskoNie(""));
     EXPECT_TRUE(w->TotoStrediskoNie("20"));
+    // F4 in the field does what the button does; a cancel keeps the filter.
+    launcher.expect(QStringLiteral("TInFltStrForm"), ModalResult::Cancel);
+    QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+    QApplication::sendEvent(w->edFilter, &f4);
+    EXPECT_EQ(w->costCentreLists, 2);
+    EXPECT_EQ(w->edFilter->text(), u("10,žiadne"));
 
     w->pmEventActonsPopup();
     EXPECT_TRUE(w->miManageEvents->isVisible());
