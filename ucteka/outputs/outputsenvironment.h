@@ -22,6 +22,9 @@ struct OutputsEnvironment {
     bool developerMode = false;       // "LA"/"LAH"
     bool testMode = false;            // "TEST"
     QString installation;             // the installation's identification before the maker line
+    // The engine session's private folder where stock-taking outputs leave "FyzInv"; empty
+    // when the stock module is not part of the program.
+    QString privateFolder;
 
     // The right of the active agenda for the operation ("V_Edit" ...); silent, the window
     // shows the refusal.

@@ -50,6 +50,8 @@ OutputsEnvironment shellOutputsEnvironment()
     if (dm->AktFirma > 0)
         env.firmFolder = paths.DataFolderPath(core::ProgramPaths::CurrentFirm);
     env.workingDate = dm->UctovnyDatum;
+    if (ctx.stockModule)
+        env.privateFolder = paths.DataFolderPath(core::ProgramPaths::PrivateFolder);
     env.hasRight = [](const QString& operation) {
         shell::ShellContext& c = shell::shellContext();
         if (!c.rightsMode() || !c.rights || !c.main)

@@ -16,6 +16,7 @@
 
 #include "platform/db/dataset.h"
 #include "platform/db/dberror.h"
+#include "platform/db/tablefiles.h"
 #include "platform/report/fr3reader.h"
 #include "platform/report/fr3writer.h"
 #include "platform/report/layoutengine.h"
@@ -463,15 +464,8 @@ void TVystupyForm::ListBox1Click()
     const QString number = TemplateName::outputNumber(VratCisloZostavy(int(ListBox1Zostava)));
     TEventManager::process().SetType(int(ListBox1Zostava));
     ComboBoxPredloha1NactiSeznam();
-    if (!rows_.empty()) {
-        const QString remembered = PrvaPredlohaZFirPrPr(PrefixPredlohy + number + QLatin1Char('_')).toLower();
-        for (size_t i = 0; i < rows_.size(); ++i)
-            if (rows_[i].fileName == remembered) {
-                listing_ = true;
-                ComboBoxPredloha1->setCurrentIndex(int(i));
-                listing_ = false;
-            }
-    }
+    if (!rows_.empty())
+        selectTemplate(PrvaPredlohaZFirPrPr(PrefixPredlohy + number + QLatin1Char('_')));
     ComboBoxPredloha1Change();
     Label4->setEnabled(ComboBoxPredloha1->isEnabled());
 }
@@ -640,36 +634,43 @@ void TVystupyForm::sbtnVolZostClick()
     PrepniVolitelneZostavy(on);
 }
 
+QString TVystupyForm::confirmedTemplate(const QString& right, const QString& question)
+{
+    if (!rightOrRefuse(right))
+        return {};
+    const QString name = currentTemplate();
+    if (name.isEmpty() || !services_.dialogs->MsgAskYesNo(question))
+        return {};
+    return name;
+}
+
+void TVystupyForm::selectTemplate(const QString& fileName)
+{
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].fileName == fileName.toLower()) {
+            listing_ = true;
+            ComboBoxPredloha1->setCurrentIndex(int(i));
+            listing_ = false;
+        }
+}
+
 void TVystupyForm::CopyBtnClick()
 {
-    if (!rightOrRefuse(QStringLiteral("V_Ins")))
-        return;
-    const QString name = currentTemplate();
+    const QString name = confirmedTemplate(QStringLiteral("V_Ins"), QStringLiteral("Skopírovať aktuálnu predlohu výstupnej zostavy?"));
     if (name.isEmpty())
-        return;
-    if (!services_.dialogs->MsgAskYesNo(QStringLiteral("Skopírovať aktuálnu predlohu výstupnej zostavy?")))
         return;
     const auto copy = TemplateCopier::copy(env_.templateFolder, name);
     if (!copy)
         return;
     ComboBoxPredloha1NactiSeznam();
-    for (size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].fileName == copy->fileName.toLower()) {
-            listing_ = true;
-            ComboBoxPredloha1->setCurrentIndex(int(i));
-            listing_ = false;
-        }
+    selectTemplate(copy->fileName);
     ComboBoxPredloha1Change();
 }
 
 void TVystupyForm::ZmazatBtnClick()
 {
-    if (!rightOrRefuse(QStringLiteral("V_Del")))
-        return;
-    const QString name = currentTemplate();
+    const QString name = confirmedTemplate(QStringLiteral("V_Del"), QStringLiteral("Zmazať aktuálnu predlohu výstupnej zostavy?"));
     if (name.isEmpty())
-        return;
-    if (!services_.dialogs->MsgAskYesNo(QStringLiteral("Zmazať aktuálnu predlohu výstupnej zostavy?")))
         return;
     const QStringList files = TemplateName::isFr3(name) ? QStringList{name} : TemplateName::partNames(name);
     for (const QString& f : files)
@@ -830,6 +831,9 @@ void TVystupyForm::endRun()
         env_.closePrintTables();
     const QString keepHtml = work_.isReserved() ? work_.runName() + QStringLiteral(".htm") : QString();
     work_.remove();
+    if (!env_.privateFolder.isEmpty())
+        for (const char* f : {"FyzInv.dbf", "FyzInv.mdx"})
+            db::TableFiles::removeIfUnused(TemplateFolder::pathOf(env_.privateFolder, QString::fromLatin1(f)));
     if (!env_.firmFolder.isEmpty())
         RunWorkFiles::sweep(env_.firmFolder, keepHtml, env_.lockFirm, env_.unlockFirm);
     datasets_.clear();

@@ -271,6 +271,9 @@ private:
     void build();
     void wire();
     bool rightOrRefuse(const QString& operation);
+    // The chosen template once the right is granted and the question answered Yes; else empty.
+    QString confirmedTemplate(const QString& right, const QString& question);
+    void selectTemplate(const QString& fileName);
     void loadChosenTemplate();
     QString templatePath(const QString& name) const;
     void beginRun();

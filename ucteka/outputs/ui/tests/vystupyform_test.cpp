@@ -27,6 +27,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QMenu>
@@ -179,7 +180,7 @@ protected:
 
     void write(const QString& name, const QByteArray& text) { t.write("PREDLOHY/" + name, text); }
 
-    std::unique_ptr<TVTestForm> open()
+    std::unique_ptr<TVTestForm> open(bool show = true)
     {
         auto w = std::make_unique<TVTestForm>(env, TVystupyForm::Services{&dialogs, &launcher, &progress});
         w->setPrinterFactory(
@@ -193,7 +194,8 @@ protected:
                 return p;
             },
             [] { return QStringList{QStringLiteral("PDF")}; });
-        w->FormShow();
+        if (show)
+            w->FormShow();
         return w;
     }
 
@@ -258,6 +260,19 @@ TEST_F(OutputsWindow, OpensOnTheRememberedChoiceAndStoresItOnClose)
     again->ListBox1->setCurrentRow(2);
     again->FormCloseQuery();
     EXPECT_EQ(ChoiceMemory::process().lookup("DM").index, 1);
+}
+
+TEST_F(OutputsWindow, EscapeClosesAndTheChoiceIsKept)
+{
+    auto w = open(false);
+    QTimer::singleShot(0, w.get(), [&] {
+        w->ListBox1->setCurrentRow(1);
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(w->ListBox1, &esc);
+    });
+    EXPECT_EQ(w->exec(), int(QDialog::Rejected));
+    EXPECT_EQ(ChoiceMemory::process().lookup("DM").index, 1);
+    EXPECT_FALSE(TEventManager::process().isRegistered(w->DoSuboruBtn));
 }
 
 TEST_F(OutputsWindow, ListsTheOutputsTemplatesAndPreselectsTheFirmsTemplate)
