@@ -845,17 +845,20 @@ void TVystupyForm::UkonciZostavu()
 {
     const QString name = sestavaName_.isEmpty() ? currentTemplate() : sestavaName_;
     if (noDataRun_) {
+        if (env_.closePrintTables)
+            env_.closePrintTables();
         datasets_.clear();
         ownedDatasets_.clear();
         noDataRun_ = false;
         sestavaName_.clear();
         return;
     }
-    if (!name.isEmpty()) {
+    if (!name.isEmpty())
         LineTemplate::OdstranZelkZoSuboru(templatePath(name), LineTemplate::makerText(env_.czech));
-        if (!runFailed_)
-            PrvaPredlohaDoFirPrPr(TemplateName::outputKey(name), name);
-    }
+    // The firm remembers the chosen template, not the part of it that was previewed: a
+    // part's name carries its digit where the output's key has "_".
+    if (!currentTemplate().isEmpty() && !runFailed_)
+        PrvaPredlohaDoFirPrPr(TemplateName::outputKey(currentTemplate()), currentTemplate());
     sestavaName_.clear();
     endRun();
 }

@@ -439,6 +439,7 @@ TEST_F(OutputsWindow, MultiPartTemplatePrintsItsPartsInOrder)
     });
     w->UkazkaBtn->click();
     EXPECT_EQ(w->previewTitle, u("Druhá časť"));
+    EXPECT_EQ(memo, QStringLiteral("VZdm01_311.zur\r\n"));   // the template, not its part
     launcher.expect<TInVybCZoForm>([](TInVybCZoForm&) { return ModalResult::Cancel; });
     w->UkazkaBtn->click();
     EXPECT_EQ(w->previews, 1);
