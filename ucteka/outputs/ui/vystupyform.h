@@ -133,6 +133,11 @@ public:
     void VlozParametrePreVsetkyZostavy2(double ciastka, const QDate& datumEUR, const EuroParameters& euro);
     void VlozPrazdneParametre(int PocetParam) { outputs::VlozPrazdneParametre(sestavaParams_, PocetParam); }
     QString UpravParam(const QString& Param) const;
+    // The answer of an older-pack "MYFUNC_" report function.
+    QString VypocetMyFunc(const QString& Nazov, const QString& Hodnota) const
+    {
+        return outputs::VypocetMyFunc(Nazov, Hodnota, env_.euroRateAt, env_.developerMode);
+    }
     bool TotoStrediskoNie(const QString& S, bool isNew = false) const;
     bool NieJeVoFiltr(const QString& S, const QString& Filter) const;
     bool TatoZakazkaNie(const QString& S) const;
