@@ -4,35 +4,41 @@
 
 namespace outputs {
 
-TEventManager& TEventManager::process()
+TEventManagerForm& TEventManagerForm::process()
 {
-    static TEventManager manager;
+    static TEventManagerForm manager;
     return manager;
 }
 
-void TEventManager::SetRootType(const QStringList& outputs)
+void TEventManagerForm::SetRootType(const QStringList& outputs)
 {
     rootType_ = outputs;
     FEventType.clear();
 }
 
-void TEventManager::registerControl(const void* control, TEventHook hook)
+TRegisterEventList& TRegisterEventList::process()
 {
-    removeControl(control);
+    static TRegisterEventList list;
+    return list;
+}
+
+void TRegisterEventList::Add(const void* control, TEventHook hook)
+{
+    Remove(control);
     registered_.emplace_back(control, hook);
 }
 
-void TEventManager::removeControl(const void* control)
+void TRegisterEventList::Remove(const void* control)
 {
     std::erase_if(registered_, [control](const auto& r) { return r.first == control; });
 }
 
-bool TEventManager::isRegistered(const void* control) const
+bool TRegisterEventList::contains(const void* control) const
 {
     return std::any_of(registered_.begin(), registered_.end(), [control](const auto& r) { return r.first == control; });
 }
 
-void TEventManager::ShowEventHook(TEventHook hook)
+void TEventManagerForm::ShowEventHook(TEventHook hook)
 {
     if (showHook)
         showHook(hook);

@@ -14,22 +14,17 @@ namespace outputs {
 
 enum class TEventHook { ehDoSuboru };
 
-class TEventManager {
+class TEventManagerForm {
 public:
-    static TEventManager& process();
+    static TEventManagerForm& process();
 
-    // The outputs of the open window by name (empty: none registered).
+    // The outputs of the open window by name (empty: none registered); clears the event type.
     void SetRootType(const QStringList& outputs);
     const QStringList& GetRootType() const { return rootType_; }
     bool hasRootType() const { return !rootType_.isEmpty(); }
     void SetType(int output) { type_ = output; }
     int type() const { return type_; }
     QString FEventType;
-
-    // TRegisterEventList: the controls registered under a hook.
-    void registerControl(const void* control, TEventHook hook);
-    void removeControl(const void* control);
-    bool isRegistered(const void* control) const;
 
     // Shows the manager for the hook; does nothing until the exchange feature installs it.
     void ShowEventHook(TEventHook hook);
@@ -38,6 +33,17 @@ public:
 private:
     QStringList rootType_;
     int type_ = -1;
+};
+
+// The controls registered under a hook.
+class TRegisterEventList {
+public:
+    static TRegisterEventList& process();
+    void Add(const void* control, TEventHook hook);
+    void Remove(const void* control);
+    bool contains(const void* control) const;
+
+private:
     std::vector<std::pair<const void*, TEventHook>> registered_;
 };
 

@@ -337,7 +337,7 @@ void TVystupyForm::FormCreate()
     ucdexml = pendexml = ucdefdf = pendefdf = fakvytb = LiehXML = false;
     FilterStredisNew = QStringList{kVsetky};
     FilterStredis = filterOf(kVsetky);
-    TEventManager::process().registerControl(DoSuboruBtn, TEventHook::ehDoSuboru);
+    TRegisterEventList::process().Add(DoSuboruBtn, TEventHook::ehDoSuboru);
     TfrxQRCode::RegisterQrCode();
     created_ = true;
 }
@@ -416,8 +416,8 @@ void TVystupyForm::FormClose()
     if (closed_)
         return;
     closed_ = true;
-    TEventManager::process().SetRootType({});
-    TEventManager::process().removeControl(DoSuboruBtn);
+    TEventManagerForm::process().SetRootType({});
+    TRegisterEventList::process().Remove(DoSuboruBtn);
     TfrxQRCode::UnregisterQrCode();
 }
 
@@ -462,7 +462,7 @@ void TVystupyForm::ListBox1Click()
     QListWidgetItem* item = ListBox1->currentItem();
     ListBox1Zostava = item ? item->data(Qt::UserRole).toUInt() : 0;
     const QString number = TemplateName::outputNumber(VratCisloZostavy(int(ListBox1Zostava)));
-    TEventManager::process().SetType(int(ListBox1Zostava));
+    TEventManagerForm::process().SetType(int(ListBox1Zostava));
     ComboBoxPredloha1NactiSeznam();
     if (!rows_.empty())
         selectTemplate(PrvaPredlohaZFirPrPr(PrefixPredlohy + number + QLatin1Char('_')));
@@ -512,7 +512,7 @@ void TVystupyForm::loadChosenTemplate()
         CodePage = c.CodePage;
         vyst_Typ_Obdobia = c.vyst_Typ_Obdobia;
         vyst_Typ_Dokladov = c.vyst_Typ_Dokladov;
-        TEventManager::process().FEventType = c.typAkcie;
+        TEventManagerForm::process().FEventType = c.typAkcie;
     } catch (const report::ReportError& e) {
         // A template that does not read is reported when it is run; a control variable
         // that cannot be converted stops the choice here.
@@ -594,12 +594,12 @@ void TVystupyForm::sbtnStredisClick()
 
 void TVystupyForm::pmEventActonsPopup()
 {
-    miManageEvents->setVisible(TEventManager::process().hasRootType());
+    miManageEvents->setVisible(TEventManagerForm::process().hasRootType());
 }
 
 void TVystupyForm::miManageEventsClick()
 {
-    TEventManager::process().ShowEventHook(TEventHook::ehDoSuboru);
+    TEventManagerForm::process().ShowEventHook(TEventHook::ehDoSuboru);
 }
 
 // ---- rights and template buttons -----------------------------------------------------------------

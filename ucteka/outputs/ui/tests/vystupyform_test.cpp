@@ -118,7 +118,7 @@ public:
             TlacVCykle = true;
     }
     void UrobFilterStrediska() override { ++costCentreLists; }
-    void SetEventRootType() override { TEventManager::process().SetRootType({u("Zoznam faktúr"), u("Súhrn")}); }
+    void SetEventRootType() override { TEventManagerForm::process().SetRootType({u("Zoznam faktúr"), u("Súhrn")}); }
     void ShowPreview(report::PageStream& stream, const QString& title) override
     {
         stream.waitForFinished();
@@ -239,14 +239,14 @@ TEST_F(OutputsWindow, OpensOnTheRememberedChoiceAndStoresItOnClose)
         EXPECT_EQ(w->ComboBox2->currentIndex(), 1);
         EXPECT_EQ(w->MaskEdit1->text(), QStringLiteral("01.01.24"));
         EXPECT_EQ(w->MaskEdit2->text(), QStringLiteral("15.05.24"));
-        EXPECT_TRUE(TEventManager::process().isRegistered(w->DoSuboruBtn));
+        EXPECT_TRUE(TRegisterEventList::process().contains(w->DoSuboruBtn));
         EXPECT_TRUE(TfrxQRCode::isRegistered());
         w->ListBox1->setCurrentRow(1);
         w->RadioButtonCislo2->setChecked(true);
         w->SpinEdit1->setValue(4);
         w->FormCloseQuery();
         w->FormClose();
-        EXPECT_FALSE(TEventManager::process().isRegistered(w->DoSuboruBtn));
+        EXPECT_FALSE(TRegisterEventList::process().contains(w->DoSuboruBtn));
         EXPECT_FALSE(TfrxQRCode::isRegistered());
     }
     auto again = open();
@@ -272,7 +272,7 @@ TEST_F(OutputsWindow, EscapeClosesAndTheChoiceIsKept)
     });
     EXPECT_EQ(w->exec(), int(QDialog::Rejected));
     EXPECT_EQ(ChoiceMemory::process().lookup("DM").index, 1);
-    EXPECT_FALSE(TEventManager::process().isRegistered(w->DoSuboruBtn));
+    EXPECT_FALSE(TRegisterEventList::process().contains(w->DoSuboruBtn));
 }
 
 TEST_F(OutputsWindow, ListsTheOutputsTemplatesAndPreselectsTheFirmsTemplate)
@@ -582,11 +582,11 @@ TEST_F(OutputsWindow, CostCentreFilterAndEventActions)
     w->pmEventActonsPopup();
     EXPECT_TRUE(w->miManageEvents->isVisible());
     int shown = 0;
-    TEventManager::process().showHook = [&](TEventHook) { ++shown; };
+    TEventManagerForm::process().showHook = [&](TEventHook) { ++shown; };
     w->miManageEvents->trigger();
     EXPECT_EQ(shown, 1);
-    TEventManager::process().showHook = {};
-    TEventManager::process().SetRootType({});
+    TEventManagerForm::process().showHook = {};
+    TEventManagerForm::process().SetRootType({});
     w->pmEventActonsPopup();
     EXPECT_FALSE(w->miManageEvents->isVisible());
 }
