@@ -40,6 +40,8 @@ struct OutputsEnvironment {
     std::function<void()> unlockFirm;
     // Firm values of block 1 for the bank account id (0: the firm's own bank).
     std::function<FirmParameters(int IdBanky)> firmParameters;
+    // Shows the register of stock-takings after a stock-taking output asked for it.
+    std::function<void()> showStockTakings;
     // The euro rate valid at a date (the main data module's informative rate).
     EuroRateAt euroRateAt;
     // Closes the main data module's print query and tables at the end of a run.

@@ -38,6 +38,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QGridLayout>
@@ -779,7 +780,7 @@ void TVystupyForm::PripravZostavu()
     noDataRun_ = TemplateName::isNoData(name);
     if (noDataRun_)
         return;
-    work_.reserve(env_.firmFolder);
+    work_.reserve(workFolder());
     MenoDbf = work_.MenoDbf();
     WritingCopyright = true;
     readRanges();
@@ -803,12 +804,19 @@ void TVystupyForm::PripravZostavu_FR()
         return;
     frxReport1_ = report::Fr3Reader::readFile(templatePath(name));
     noDataRun_ = false;
-    work_.reserve(env_.firmFolder);
+    work_.reserve(workFolder());
     MenoDbf = work_.MenoDbf();
     JeFastReport = true;
     readRanges();
     NastavRozsahy();
     PripravPriprav();
+}
+
+QString TVystupyForm::workFolder() const
+{
+    // Without an open firm the work tables go to the system's temporary folder, never to
+    // whatever folder the program was started in.
+    return env_.firmFolder.isEmpty() ? QDir::tempPath() : env_.firmFolder;
 }
 
 void TVystupyForm::readRanges()
@@ -869,6 +877,11 @@ void TVystupyForm::UkonciZostavu_FR()
     if (!name.isEmpty() && !runFailed_)
         PrvaPredlohaDoFirPrPr(TemplateName::outputKey(name), name);
     endRun();
+    if (bZobrazitOknoEvidencieInventur) {
+        bZobrazitOknoEvidencieInventur = false;
+        if (env_.showStockTakings)
+            env_.showStockTakings();
+    }
 }
 
 void TVystupyForm::SetDataset(const QString& name, db::Dataset* dataset)

@@ -285,6 +285,7 @@ private:
     void endRun();
     report::Report loadRunTemplate(const QString& name);
     void readRanges();
+    QString workFolder() const;
     bool printModel(const report::PageModel& model, int copies, bool driverCopies, const QString& title);
     void showRunError(const QString& text);
     // Runs a step of a run; an error is shown naming the template and marks the run failed.

@@ -110,8 +110,10 @@ public:
         VlozParametrePreVsetkyZostavy(0);
         VlozPrazdneParametre(Sestava1Params().size());
         // The descendant's own work table beside the run's.
-        QFile sibling(QDir(environment().firmFolder).filePath(QStringLiteral("_D") + MenoDbf.mid(3, MenoDbf.size() - 8) + ".dbf"));
-        sibling.open(QIODevice::WriteOnly);
+        if (!environment().firmFolder.isEmpty()) {
+            QFile sibling(QDir(environment().firmFolder).filePath(QStringLiteral("_D") + MenoDbf.mid(3, MenoDbf.size() - 8) + ".dbf"));
+            sibling.open(QIODevice::WriteOnly);
+        }
         if (abortInPreparation)
             SetAbortFlag(true);
         if (--roundsLeft > 0)
@@ -123,6 +125,7 @@ public:
     {
         stream.waitForFinished();
         previewTitle = title;
+        workFilesHere = QDir::current().entryList({QStringLiteral("_*")}, QDir::Files | QDir::Hidden);
         previewDump = stream.model().dump();
         ++previews;
     }
@@ -135,6 +138,7 @@ public:
     int prepared = 0, previews = 0, costCentreLists = 0, rows = 3, roundsLeft = 0;
     bool abortInPreparation = false, saveEdit = false;
     QString menoDbf, previewTitle, previewDump, edited;
+    QStringList workFilesHere;   // "_" files of the current folder while the preview showed
 };
 
 class OutputsWindow : public ::testing::Test {
@@ -467,6 +471,22 @@ TEST_F(OutputsWindow, NoDataTemplateRunsWithoutPreparation)
     EXPECT_TRUE(w->previewDump.contains(u("Formulár")));
     EXPECT_EQ(jobs.size(), 1u);
     EXPECT_EQ(firmFiles(), QStringList{"FIRNAST.DBF"});
+}
+
+TEST_F(OutputsWindow, WithoutAFirmFolderWorkTablesStayOutOfTheCurrentFolder)
+{
+    env.firmFolder.clear();
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(t.path());
+    auto w = open();
+    choose(*w, 0, "dm01_101.fr3");
+    w->UkazkaBtn->click();
+    QDir::setCurrent(before);
+    EXPECT_EQ(w->previews, 1);
+    EXPECT_FALSE(w->menoDbf.isEmpty());
+    EXPECT_TRUE(w->workFilesHere.isEmpty()) << qPrintable(w->workFilesHere.join(' '));
+    EXPECT_TRUE(QDir(t.path()).entryList({"_*"}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QDir(QDir::tempPath()).filePath(w->menoDbf.mid(1, w->menoDbf.size() - 6) + ".tmp")));
 }
 
 TEST_F(OutputsWindow, AbortedRunPrintsNothingAndCleansUp)
