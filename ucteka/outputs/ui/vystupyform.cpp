@@ -65,6 +65,15 @@ namespace {
 
 const QString kVsetky = QStringLiteral("Všetky");
 
+// A control made with the object name tests and descendants find it by.
+template <class W, class... Args>
+W* named(const char* name, Args&&... args)
+{
+    auto* w = new W(std::forward<Args>(args)...);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
 QDate dateOf(const QString& text)
 {
     QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yy"));
@@ -124,23 +133,18 @@ void TVystupyForm::build()
     auto* left = new QVBoxLayout;
     root->addLayout(left, 3);
 
-    Label3 = new QLabel(QStringLiteral("&Výstupná zostava"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3 = named<QLabel>("Label3", QStringLiteral("&Výstupná zostava"), this);
     left->addWidget(Label3);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1 = named<QListWidget>("ListBox1", this);
     Label3->setBuddy(ListBox1);
     left->addWidget(ListBox1, 1);
-    lbVolZost = new QListWidget(this);
-    lbVolZost->setObjectName(QStringLiteral("lbVolZost"));
+    lbVolZost = named<QListWidget>("lbVolZost", this);
     lbVolZost->hide();
     left->addWidget(lbVolZost, 1);
 
-    Label4 = new QLabel(QStringLiteral("&Predloha výstupnej zostavy"), this);
-    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4 = named<QLabel>("Label4", QStringLiteral("&Predloha výstupnej zostavy"), this);
     left->addWidget(Label4);
-    ComboBoxPredloha1 = new QComboBox(this);
-    ComboBoxPredloha1->setObjectName(QStringLiteral("ComboBoxPredloha1"));
+    ComboBoxPredloha1 = named<QComboBox>("ComboBoxPredloha1", this);
     ComboBoxPredloha1->setMaxVisibleItems(22);
     ComboBoxPredloha1->setMinimumContentsLength(30);
     ComboBoxPredloha1->view()->setMinimumWidth(340);   // long titles stay readable when dropped down
@@ -150,27 +154,21 @@ void TVystupyForm::build()
     auto* ranges = new QGridLayout;
     left->addLayout(ranges);
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Výber podľa dátumu"), this);
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2 = named<QGroupBox>("GroupBox2", QStringLiteral("Výber podľa dátumu"), this);
     auto* g2 = new QGridLayout(GroupBox2);
-    RadioButtonDatum1 = new QRadioButton(QStringLiteral("Vš&etko"), GroupBox2);
-    RadioButtonDatum1->setObjectName(QStringLiteral("RadioButtonDatum1"));
-    RadioButtonDatum2 = new QRadioButton(QStringLiteral("Vý&ber"), GroupBox2);
-    RadioButtonDatum2->setObjectName(QStringLiteral("RadioButtonDatum2"));
+    RadioButtonDatum1 = named<QRadioButton>("RadioButtonDatum1", QStringLiteral("Vš&etko"), GroupBox2);
+    RadioButtonDatum2 = named<QRadioButton>("RadioButtonDatum2", QStringLiteral("Vý&ber"), GroupBox2);
     RadioButtonDatum2->setChecked(true);
     LabelOd = new QLabel(QStringLiteral("Od"), GroupBox2);
     LabelDo = new QLabel(QStringLiteral("Do"), GroupBox2);
     LabelObdobie = new QLabel(QStringLiteral("Obdob&ie"), GroupBox2);
-    MaskEdit1 = new ui::MaskEdit(GroupBox2);
-    MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
-    MaskEdit2 = new ui::MaskEdit(GroupBox2);
-    MaskEdit2->setObjectName(QStringLiteral("MaskEdit2"));
+    MaskEdit1 = named<ui::MaskEdit>("MaskEdit1", GroupBox2);
+    MaskEdit2 = named<ui::MaskEdit>("MaskEdit2", GroupBox2);
     for (ui::MaskEdit* e : {MaskEdit1, MaskEdit2}) {
         e->setEditMask(QStringLiteral("!99/99/00;1;_"));
         e->setMaxLength(8);
     }
-    ComboBox2 = new QComboBox(GroupBox2);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2 = named<QComboBox>("ComboBox2", GroupBox2);
     ComboBox2->addItems(periodItems());
     ComboBox2->setMaxVisibleItems(23);
     LabelObdobie->setBuddy(ComboBox2);
@@ -184,20 +182,15 @@ void TVystupyForm::build()
     g2->addWidget(ComboBox2, 2, 2);
     ranges->addWidget(GroupBox2, 0, 0, 2, 1);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Výber podľa čísla"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1 = named<QGroupBox>("GroupBox1", QStringLiteral("Výber podľa čísla"), this);
     auto* g1 = new QGridLayout(GroupBox1);
-    RadioButtonCislo1 = new QRadioButton(QStringLiteral("Všetk&o"), GroupBox1);
-    RadioButtonCislo1->setObjectName(QStringLiteral("RadioButtonCislo1"));
+    RadioButtonCislo1 = named<QRadioButton>("RadioButtonCislo1", QStringLiteral("Všetk&o"), GroupBox1);
     RadioButtonCislo1->setChecked(true);
-    RadioButtonCislo2 = new QRadioButton(QStringLiteral("Výbe&r"), GroupBox1);
-    RadioButtonCislo2->setObjectName(QStringLiteral("RadioButtonCislo2"));
+    RadioButtonCislo2 = named<QRadioButton>("RadioButtonCislo2", QStringLiteral("Výbe&r"), GroupBox1);
     LabelCisloOd = new QLabel(QStringLiteral("Od"), GroupBox1);
     LabelCisloDo = new QLabel(QStringLiteral("Do"), GroupBox1);
-    MaskEdit3 = new QLineEdit(GroupBox1);
-    MaskEdit3->setObjectName(QStringLiteral("MaskEdit3"));
-    MaskEdit4 = new QLineEdit(GroupBox1);
-    MaskEdit4->setObjectName(QStringLiteral("MaskEdit4"));
+    MaskEdit3 = named<QLineEdit>("MaskEdit3", GroupBox1);
+    MaskEdit4 = named<QLineEdit>("MaskEdit4", GroupBox1);
     g1->addWidget(RadioButtonCislo1, 0, 0);
     g1->addWidget(RadioButtonCislo2, 1, 0);
     g1->addWidget(LabelCisloOd, 0, 1);
@@ -206,18 +199,13 @@ void TVystupyForm::build()
     g1->addWidget(MaskEdit4, 1, 2);
     ranges->addWidget(GroupBox1, 0, 1);
 
-    GroupBoxZak = new QGroupBox(QStringLiteral("Výber podľa čísla zákazky"), this);
-    GroupBoxZak->setObjectName(QStringLiteral("GroupBoxZak"));
+    GroupBoxZak = named<QGroupBox>("GroupBoxZak", QStringLiteral("Výber podľa čísla zákazky"), this);
     auto* gz = new QGridLayout(GroupBoxZak);
-    RadioButtonZak1 = new QRadioButton(QStringLiteral("Všetk&y"), GroupBoxZak);
-    RadioButtonZak1->setObjectName(QStringLiteral("RadioButtonZak1"));
+    RadioButtonZak1 = named<QRadioButton>("RadioButtonZak1", QStringLiteral("Všetk&y"), GroupBoxZak);
     RadioButtonZak1->setChecked(true);
-    RadioButtonZak2 = new QRadioButton(QStringLiteral("Výber"), GroupBoxZak);
-    RadioButtonZak2->setObjectName(QStringLiteral("RadioButtonZak2"));
-    Edit1 = new QLineEdit(GroupBoxZak);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    SpeedButton10 = new QToolButton(GroupBoxZak);
-    SpeedButton10->setObjectName(QStringLiteral("SpeedButton10"));
+    RadioButtonZak2 = named<QRadioButton>("RadioButtonZak2", QStringLiteral("Výber"), GroupBoxZak);
+    Edit1 = named<QLineEdit>("Edit1", GroupBoxZak);
+    SpeedButton10 = named<QToolButton>("SpeedButton10", GroupBoxZak);
     SpeedButton10->setText(QStringLiteral("..."));
     gz->addWidget(RadioButtonZak1, 0, 0);
     gz->addWidget(RadioButtonZak2, 0, 1);
@@ -225,14 +213,11 @@ void TVystupyForm::build()
     gz->addWidget(SpeedButton10, 1, 2);
     ranges->addWidget(GroupBoxZak, 1, 1);
 
-    gbStredisk = new QGroupBox(QStringLiteral("&Stredisko"), this);
-    gbStredisk->setObjectName(QStringLiteral("gbStredisk"));
+    gbStredisk = named<QGroupBox>("gbStredisk", QStringLiteral("&Stredisko"), this);
     auto* gs = new QHBoxLayout(gbStredisk);
-    edFilter = new QLineEdit(kVsetky, gbStredisk);
-    edFilter->setObjectName(QStringLiteral("edFilter"));
+    edFilter = named<QLineEdit>("edFilter", kVsetky, gbStredisk);
     edFilter->setReadOnly(true);
-    sbtnStredis = new QToolButton(gbStredisk);
-    sbtnStredis->setObjectName(QStringLiteral("sbtnStredis"));
+    sbtnStredis = named<QToolButton>("sbtnStredis", gbStredisk);
     sbtnStredis->setText(QStringLiteral("..."));
     gs->addWidget(edFilter, 1);
     gs->addWidget(sbtnStredis);
@@ -251,8 +236,7 @@ void TVystupyForm::build()
     button(TlacBtn, "TlacBtn", QStringLiteral("&Tlač"));
     button(Button1, "Button1", QStringLiteral("&Nastavenie"));
     button(DoSuboruBtn, "DoSuboruBtn", QStringLiteral("&Do súboru"));
-    pmEventActons = new QMenu(this);
-    pmEventActons->setObjectName(QStringLiteral("pmEventActons"));
+    pmEventActons = named<QMenu>("pmEventActons", this);
     miManageEvents = pmEventActons->addAction(QStringLiteral("Spravovať udalosti"));
     miManageEvents->setObjectName(QStringLiteral("miManageEvents"));
     DoSuboruBtn->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -263,11 +247,9 @@ void TVystupyForm::build()
     button(CopyBtn, "CopyBtn", QStringLiteral("Skopírovať"));
     button(ZmazatBtn, "ZmazatBtn", QStringLiteral("Zmazať"));
     right->addSpacing(12);
-    Label10 = new QLabel(QStringLiteral("Počet &kópií"), this);
-    Label10->setObjectName(QStringLiteral("Label10"));
+    Label10 = named<QLabel>("Label10", QStringLiteral("Počet &kópií"), this);
     right->addWidget(Label10);
-    SpinEdit1 = new QSpinBox(this);
-    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1 = named<QSpinBox>("SpinEdit1", this);
     SpinEdit1->setRange(1, 99);
     SpinEdit1->setValue(1);
     Label10->setBuddy(SpinEdit1);
