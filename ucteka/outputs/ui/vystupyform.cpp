@@ -1051,16 +1051,36 @@ void TVystupyForm::TlacBtnClick()
     } while (TlacVCykle);
 }
 
+report::PageModel TVystupyForm::layOutForPrint(const report::Report& tpl)
+{
+    // A long list is laid out before anything is printed: the information window counts the
+    // pages and its button stops the layout, and then nothing is printed.
+    const auto engine = engineFor(tpl);
+    CreateAndShowInfoForm();
+    struct Hide {
+        TVystupyForm* w;
+        ~Hide() { w->HideAndFreeInfoForm(); }
+    } hide{this};
+    engine->setPageReady([this](int page, const report::LaidOutPage&) {
+        services_.progress->setPosition(page + 1);
+        return !AbortRequested();
+    });
+    return engine->run();
+}
+
 void TVystupyForm::printLine(const QString& name, int count, bool driverCopies)
 {
     const report::Report tpl = report::ZurReader::readFile(templatePath(name));
-    const report::PageModel model = engineFor(tpl)->run();
-    printModel(model, count, driverCopies, tpl.name.isEmpty() ? name : tpl.name);
+    const report::PageModel model = layOutForPrint(tpl);
+    if (!AbortRequested())
+        printModel(model, count, driverCopies, tpl.name.isEmpty() ? name : tpl.name);
 }
 
 void TVystupyForm::printFastReport(int count, bool driverCopies)
 {
-    const report::PageModel model = engineFor(frxReport1_)->run();
+    const report::PageModel model = layOutForPrint(frxReport1_);
+    if (AbortRequested())
+        return;
     if (MatrixPrinter) {
         // Raw text printing of dot-matrix templates comes with the text export.
         MatrixPrinter = false;

@@ -291,6 +291,7 @@ private:
     // Runs a step of a run; an error is shown naming the template and marks the run failed.
     bool guarded(const QString& name, const std::function<void()>& step);
     std::unique_ptr<report::LayoutEngine> engineFor(const report::Report& tpl) const;
+    report::PageModel layOutForPrint(const report::Report& tpl);
     void printLine(const QString& name, int copies, bool driverCopies);
     void printFastReport(int copies, bool driverCopies);
     void applyFilterText(const QString& text);

@@ -501,7 +501,18 @@ TEST_F(OutputsWindow, AbortedRunPrintsNothingAndCleansUp)
     EXPECT_EQ(w->previews, 0);
     EXPECT_EQ(firmFiles(), QStringList{"FIRNAST.DBF"});
 
-    // The information window's button aborts as well.
+    // The information window's button stops a long print while it is laid out.
+    w->abortInPreparation = false;
+    w->rows = 400;
+    progress.interruptAt(2);
+    w->TlacBtn->click();
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_EQ(progress.position(), 2);
+    EXPECT_EQ(firmFiles(), QStringList{"FIRNAST.DBF"});
+    progress.interruptAt(-1);
+    w->rows = 3;
+
+    // The information window's button aborts the preparation as well.
     w->abortInPreparation = false;
     progress.setInterrupted(true);
     choose(*w, 0, "dm01_111.zur");
