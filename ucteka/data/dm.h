@@ -173,6 +173,8 @@ public:
     // Sets the accounting mode ("J" single-entry, "P" double-entry) and lets the main window
     // rebuild its menus when it changed or when forced.
     void setAccountingMode(bool singleEntry, bool alwaysRebuild = false);
+    // The shared-folder module this one was made with (null in tests that need none).
+    ::TDMSpol* spolModule() const { return spol_; }
 
 private:
     void DMCreate();
