@@ -3,7 +3,7 @@
 // and the templates of the chosen one; the report run itself belongs to the outputs
 // framework, reached through reportRun, and says it is not available while that is unset.
 
-#include "ucteka/shell/dialogs/codelistcatalog.h"
+#include "ucteka/outputs/codelistcatalog.h"
 
 #include <QDialog>
 
@@ -16,6 +16,11 @@ class QListWidget;
 class QPushButton;
 
 namespace shell {
+
+using outputs::CodeListCatalog;
+using outputs::TVCS;
+using outputs::TVCSCount;
+using enum outputs::TVCS;
 
 class TVCiselnikForm : public QDialog {
     Q_OBJECT

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-using shell::CodeListCatalog;
+using outputs::CodeListCatalog;
 
 class VCiselnikForm : public shelltest::ShellFixture {
 protected:

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace shell {
+namespace outputs {
 
 enum TVCS : int {
     vcsAdrStav, vcsAdrTypy, vcsAnalyt, vcsBanky, vcsKurzy, vcsMeny, vcsPaliva, vcsPlKarty, vcsPohyby,
@@ -44,4 +44,4 @@ public:
     static QString indexFields(TVCS member);
 };
 
-}  // namespace shell
+}  // namespace outputs

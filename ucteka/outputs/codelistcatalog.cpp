@@ -1,11 +1,11 @@
-#include "ucteka/shell/dialogs/codelistcatalog.h"
+#include "ucteka/outputs/codelistcatalog.h"
 
 #include <QCollator>
 #include <QLocale>
 
 #include <algorithm>
 
-namespace shell {
+namespace outputs {
 
 namespace {
 using P = CodeListCatalog::Present;
@@ -112,4 +112,4 @@ QString CodeListCatalog::indexFields(TVCS member)
     }
 }
 
-}  // namespace shell
+}  // namespace outputs
