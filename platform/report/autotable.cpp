@@ -1,6 +1,7 @@
 #include "autotable.h"
 
 #include "reporterror.h"
+#include "script.h"
 
 #include <algorithm>
 #include <numeric>
@@ -85,13 +86,13 @@ std::vector<double> fitWidths(const std::vector<AutoTableColumn>& cols, double a
 AutoTableTexts AutoTableTexts::slovak()
 {
     return {QStringLiteral("IČO:"), QStringLiteral("DIČ:"), QStringLiteral("Vytlačené:"), QStringLiteral("Strana"),
-            QStringLiteral("Spolu:")};
+            QStringLiteral("Spolu:"), QStringLiteral("áno")};
 }
 
 AutoTableTexts AutoTableTexts::czech()
 {
     return {QStringLiteral("IČ:"), QStringLiteral("DIČ:"), QStringLiteral("Vytištěno:"), QStringLiteral("Strana"),
-            QStringLiteral("Celkem:")};
+            QStringLiteral("Celkem:"), QStringLiteral("ano")};
 }
 
 Report AutoTable::build(const AutoTableSpec& spec)
@@ -167,8 +168,10 @@ Report AutoTable::build(const AutoTableSpec& spec)
     data.stretch = true;
     for (size_t i = 0; i < spec.columns.size(); ++i) {
         const AutoTableColumn& c = spec.columns[i];
+        const QString value = c.flag ? QStringLiteral("IIF(<%1>, %2, '')").arg(fieldRef(spec.dataset, c.field), quotedLiteral(t.yes))
+                                     : fieldRef(spec.dataset, c.field);
         ReportObject m = memo(QStringLiteral("Stlpec%1").arg(i + 1), lefts[i], 0, widths[i], RowHeight,
-                              QStringLiteral("[%1]").arg(fieldRef(spec.dataset, c.field)), BodySize, false, c.align);
+                              QStringLiteral("[%1]").arg(value), BodySize, false, c.align);
         // Long texts wrap and make their row higher rather than run into the next column.
         m.wordWrap = true;
         m.stretch = true;

@@ -21,6 +21,7 @@ struct AutoTableColumn {
     HAlign align = HAlign::Left;
     bool sum = false;            // summed in the summary
     QString displayFormat;       // FormatFloat mask of a numeric column, e.g. "#,##0.00"
+    bool flag = false;           // a logical field, printed as the word for yes or left empty
 };
 
 // The words of the page furniture, in the template's language.
@@ -30,6 +31,7 @@ struct AutoTableTexts {
     QString printed;             // "Vytlačené:"
     QString page;                // "Strana"
     QString total;               // "Spolu:"
+    QString yes;                 // "áno"
 
     static AutoTableTexts slovak();
     static AutoTableTexts czech();

@@ -17,6 +17,8 @@
 #include "ucteka/shell/shellcontext.h"
 #include "ucteka/shell/startupoptions.h"
 
+#include "ucteka/outputs/shippedtemplates.h"
+
 #include "ucteka/core/firststartlock.h"
 #include "ucteka/core/programpaths.h"
 #include "ucteka/core/runningmarker.h"
@@ -80,7 +82,7 @@ int main(int argc, char** argv)
     QStringList args = app.arguments();
     args.removeFirst();
 
-    // The demo set-up of the README: the templates and one demo firm, then end.
+    // The demo set-up of the README: the table and report templates and one demo firm, then end.
     if (args.value(0) == u"--create-demo") {
         const QString folder = QDir(args.value(1)).absolutePath();
         db::FileModes::makePath(folder);
@@ -89,6 +91,10 @@ int main(int argc, char** argv)
         shell::ShellUserDialogs dialogs;
         shell::ProgramModules modules(folder, shell::StartupOptions{}, dialogs, catalog);
         modules.prepareSharedFolder();
+        const bool czech = args.contains(QStringLiteral("CZ"), Qt::CaseInsensitive);
+        if (outputs::ShippedTemplates::install(QStringLiteral(TEMPLATES_DIR), czech,
+                                               modules.paths.DataFolderPath(core::ProgramPaths::Predlohy)) < 0)
+            return 1;
         return shell::DemoFirm::create(modules) > 0 ? 0 : 1;
     }
 

@@ -1,4 +1,4 @@
-#include "reporttestapp.h"
+#include "tests/support/guiapplication.h"
 
 #include "db/memdataset.h"
 #include "report/autotable.h"
@@ -18,10 +18,11 @@ class AutoTableTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reporttest::ensureApplication();
+        testsupport::ensureGuiApplication();
         meny.fieldDefs().add("KOD", db::FieldType::String, 3);
         meny.fieldDefs().add("NAZOV", db::FieldType::String, 40);
         meny.fieldDefs().add("KURZ", db::FieldType::Float, 12, 3);
+        meny.fieldDefs().add("AKTIVNA", db::FieldType::Boolean);
         meny.createDataSet();
     }
 
@@ -108,10 +109,11 @@ TEST_F(AutoTableTest, ListWithIdentityColumnsAndSumsAsPageModel)
 TEST_F(AutoTableTest, StoredTemplateLaysOutTheSame)
 {
     for (int i = 0; i < 120; ++i)
-        meny.appendRecord({QString::number(i), QStringLiteral("mena %1").arg(i), 0.5});
+        meny.appendRecord({QString::number(i), QStringLiteral("mena %1").arg(i), 0.5, i == 119});
     AutoTableSpec s = spec();
     s.texts = AutoTableTexts::czech();
     s.identityNumbers = false;
+    s.columns.push_back({QStringLiteral("AKTIVNA"), QStringLiteral("Aktivní"), 50, HAlign::Center, false, {}, true});
     Report built = AutoTable::build(s);
     Report stored = Fr3Reader::read(Fr3Writer::write(built), QStringLiteral("cs06_001.fr3"));
     addIdentity(built);
@@ -126,6 +128,8 @@ TEST_F(AutoTableTest, StoredTemplateLaysOutTheSame)
     EXPECT_TRUE(last.contains(QStringLiteral(": 60,000\n"))) << last.toStdString();
     EXPECT_TRUE(last.contains(QStringLiteral(": Kurz\n")));
     EXPECT_FALSE(last.contains(QStringLiteral("IČ:")));
+    // A logical column says yes in the template's language and leaves no empty text behind.
+    EXPECT_EQ(b.dump().count(QStringLiteral(": ano\n")), 1);
 }
 
 TEST_F(AutoTableTest, PageFollowsTheColumns)

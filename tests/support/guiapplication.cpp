@@ -1,18 +1,18 @@
-#include "reporttestapp.h"
+#include "tests/support/guiapplication.h"
 
 #include <QGuiApplication>
 
-namespace reporttest {
+namespace testsupport {
 
-void ensureApplication()
+void ensureGuiApplication()
 {
     if (QCoreApplication::instance())
         return;
     static int argc = 1;
-    static char name[] = "platform_report_tests";
+    static char name[] = "tests";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     new QGuiApplication(argc, argv);   // kept for the whole run: fonts outlive the tests
 }
 
-}  // namespace reporttest
+}  // namespace testsupport
