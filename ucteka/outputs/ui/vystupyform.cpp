@@ -1,0 +1,1181 @@
+#include "vystupyform.h"
+
+#include "templateeditor.h"
+
+#include "ucteka/outputs/eventmanager.h"
+#include "ucteka/outputs/firmtemplates.h"
+#include "ucteka/outputs/infltstrform.h"
+#include "ucteka/outputs/invybczoform.h"
+#include "ucteka/outputs/linetemplatefile.h"
+#include "ucteka/outputs/reportfilters.h"
+#include "ucteka/outputs/templatecopy.h"
+#include "ucteka/outputs/templatename.h"
+#include "ucteka/outputs/variablecategories.h"
+#include "ucteka/outputs/ui/shelloutputsenvironment.h"
+
+#include "platform/db/dataset.h"
+#include "platform/db/dberror.h"
+#include "platform/report/fr3reader.h"
+#include "platform/report/fr3writer.h"
+#include "platform/report/layoutengine.h"
+#include "platform/report/pagestream.h"
+#include "platform/report/printplan.h"
+#include "platform/report/reporterror.h"
+#include "platform/report/zurreader.h"
+#include "platform/ui/iformlauncher.h"
+#include "platform/ui/infoform.h"
+#include "platform/ui/iprogress.h"
+#include "platform/ui/iuserdialogs.h"
+#include "platform/ui/maskedit.h"
+#include "platform/ui/progresswindow.h"
+#include "platform/ui/reportpreview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace outputs {
+
+namespace {
+
+const QString kVsetky = QStringLiteral("Všetky");
+
+QDate dateOf(const QString& text)
+{
+    QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yy"));
+    if (d.isValid() && d.year() < 1950)
+        d = d.addYears(100);
+    return d;
+}
+
+std::shared_ptr<QPrinter> systemPrinter(const QString& name, int)
+{
+    auto p = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    if (!name.isEmpty())
+        p->setPrinterName(name);
+    return p;
+}
+
+}  // namespace
+
+TVystupyForm::TVystupyForm(QWidget* parent) : TVystupyForm(shellOutputsEnvironment(), shellOutputsServices(), parent)
+{
+}
+
+TVystupyForm::TVystupyForm(const OutputsEnvironment& environment, const Services& services, QWidget* parent)
+    : QDialog(parent), env_(environment), services_(services), functions_(report::FunctionRegistry::withBuiltins())
+{
+    setObjectName(QStringLiteral("VystupyForm"));
+    setWindowTitle(QStringLiteral("Výstupy"));
+    if (!services_.progress) {
+        ownProgress_ = std::make_unique<ui::ProgressWindow>(this);
+        services_.progress = ownProgress_.get();
+    }
+    build();
+    wire();
+    FormCreate();
+}
+
+TVystupyForm::~TVystupyForm()
+{
+    // A window released without its close handlers still gives back what it registered.
+    if (created_ && !closed_)
+        FormClose();
+}
+
+void TVystupyForm::build()
+{
+    auto* root = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    root->addLayout(left, 3);
+
+    Label3 = new QLabel(QStringLiteral("&Výstupná zostava"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    left->addWidget(Label3);
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    Label3->setBuddy(ListBox1);
+    left->addWidget(ListBox1, 1);
+    lbVolZost = new QListWidget(this);
+    lbVolZost->setObjectName(QStringLiteral("lbVolZost"));
+    lbVolZost->hide();
+    left->addWidget(lbVolZost, 1);
+
+    Label4 = new QLabel(QStringLiteral("&Predloha výstupnej zostavy"), this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    left->addWidget(Label4);
+    ComboBoxPredloha1 = new QComboBox(this);
+    ComboBoxPredloha1->setObjectName(QStringLiteral("ComboBoxPredloha1"));
+    ComboBoxPredloha1->setMaxVisibleItems(22);
+    ComboBoxPredloha1->setMinimumContentsLength(30);
+    Label4->setBuddy(ComboBoxPredloha1);
+    left->addWidget(ComboBoxPredloha1);
+
+    auto* ranges = new QGridLayout;
+    left->addLayout(ranges);
+
+    GroupBox2 = new QGroupBox(QStringLiteral("Výber podľa dátumu"), this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto* g2 = new QGridLayout(GroupBox2);
+    RadioButtonDatum1 = new QRadioButton(QStringLiteral("Vš&etko"), GroupBox2);
+    RadioButtonDatum1->setObjectName(QStringLiteral("RadioButtonDatum1"));
+    RadioButtonDatum2 = new QRadioButton(QStringLiteral("Vý&ber"), GroupBox2);
+    RadioButtonDatum2->setObjectName(QStringLiteral("RadioButtonDatum2"));
+    RadioButtonDatum2->setChecked(true);
+    LabelOd = new QLabel(QStringLiteral("Od"), GroupBox2);
+    LabelDo = new QLabel(QStringLiteral("Do"), GroupBox2);
+    LabelObdobie = new QLabel(QStringLiteral("Obdob&ie"), GroupBox2);
+    MaskEdit1 = new ui::MaskEdit(GroupBox2);
+    MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
+    MaskEdit2 = new ui::MaskEdit(GroupBox2);
+    MaskEdit2->setObjectName(QStringLiteral("MaskEdit2"));
+    for (ui::MaskEdit* e : {MaskEdit1, MaskEdit2}) {
+        e->setEditMask(QStringLiteral("!99/99/00;1;_"));
+        e->setMaxLength(8);
+    }
+    ComboBox2 = new QComboBox(GroupBox2);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->addItems(periodItems());
+    ComboBox2->setMaxVisibleItems(23);
+    LabelObdobie->setBuddy(ComboBox2);
+    g2->addWidget(RadioButtonDatum1, 0, 0);
+    g2->addWidget(RadioButtonDatum2, 1, 0);
+    g2->addWidget(LabelOd, 0, 1);
+    g2->addWidget(MaskEdit1, 0, 2);
+    g2->addWidget(LabelDo, 1, 1);
+    g2->addWidget(MaskEdit2, 1, 2);
+    g2->addWidget(LabelObdobie, 2, 1);
+    g2->addWidget(ComboBox2, 2, 2);
+    ranges->addWidget(GroupBox2, 0, 0, 2, 1);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Výber podľa čísla"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* g1 = new QGridLayout(GroupBox1);
+    RadioButtonCislo1 = new QRadioButton(QStringLiteral("Všetk&o"), GroupBox1);
+    RadioButtonCislo1->setObjectName(QStringLiteral("RadioButtonCislo1"));
+    RadioButtonCislo1->setChecked(true);
+    RadioButtonCislo2 = new QRadioButton(QStringLiteral("Výbe&r"), GroupBox1);
+    RadioButtonCislo2->setObjectName(QStringLiteral("RadioButtonCislo2"));
+    LabelCisloOd = new QLabel(QStringLiteral("Od"), GroupBox1);
+    LabelCisloDo = new QLabel(QStringLiteral("Do"), GroupBox1);
+    MaskEdit3 = new QLineEdit(GroupBox1);
+    MaskEdit3->setObjectName(QStringLiteral("MaskEdit3"));
+    MaskEdit4 = new QLineEdit(GroupBox1);
+    MaskEdit4->setObjectName(QStringLiteral("MaskEdit4"));
+    g1->addWidget(RadioButtonCislo1, 0, 0);
+    g1->addWidget(RadioButtonCislo2, 1, 0);
+    g1->addWidget(LabelCisloOd, 0, 1);
+    g1->addWidget(MaskEdit3, 0, 2);
+    g1->addWidget(LabelCisloDo, 1, 1);
+    g1->addWidget(MaskEdit4, 1, 2);
+    ranges->addWidget(GroupBox1, 0, 1);
+
+    GroupBoxZak = new QGroupBox(QStringLiteral("Výber podľa čísla zákazky"), this);
+    GroupBoxZak->setObjectName(QStringLiteral("GroupBoxZak"));
+    auto* gz = new QGridLayout(GroupBoxZak);
+    RadioButtonZak1 = new QRadioButton(QStringLiteral("Všetk&y"), GroupBoxZak);
+    RadioButtonZak1->setObjectName(QStringLiteral("RadioButtonZak1"));
+    RadioButtonZak1->setChecked(true);
+    RadioButtonZak2 = new QRadioButton(QStringLiteral("Výber"), GroupBoxZak);
+    RadioButtonZak2->setObjectName(QStringLiteral("RadioButtonZak2"));
+    Edit1 = new QLineEdit(GroupBoxZak);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    SpeedButton10 = new QToolButton(GroupBoxZak);
+    SpeedButton10->setObjectName(QStringLiteral("SpeedButton10"));
+    SpeedButton10->setText(QStringLiteral("..."));
+    gz->addWidget(RadioButtonZak1, 0, 0);
+    gz->addWidget(RadioButtonZak2, 0, 1);
+    gz->addWidget(Edit1, 1, 0, 1, 2);
+    gz->addWidget(SpeedButton10, 1, 2);
+    ranges->addWidget(GroupBoxZak, 1, 1);
+
+    gbStredisk = new QGroupBox(QStringLiteral("&Stredisko"), this);
+    gbStredisk->setObjectName(QStringLiteral("gbStredisk"));
+    auto* gs = new QHBoxLayout(gbStredisk);
+    edFilter = new QLineEdit(kVsetky, gbStredisk);
+    edFilter->setObjectName(QStringLiteral("edFilter"));
+    edFilter->setReadOnly(true);
+    sbtnStredis = new QToolButton(gbStredisk);
+    sbtnStredis->setObjectName(QStringLiteral("sbtnStredis"));
+    sbtnStredis->setText(QStringLiteral("..."));
+    gs->addWidget(edFilter, 1);
+    gs->addWidget(sbtnStredis);
+    ranges->addWidget(gbStredisk, 2, 0, 1, 2);
+
+    auto* right = new QVBoxLayout;
+    root->addLayout(right);
+    const auto button = [&](QPushButton*& b, const char* name, const QString& caption) {
+        b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        right->addWidget(b);
+    };
+    button(ZavrietBtn, "ZavrietBtn", QStringLiteral("Zavrieť"));
+    button(UkazkaBtn, "UkazkaBtn", QStringLiteral("&Ukážka"));
+    UkazkaBtn->setDefault(true);
+    button(TlacBtn, "TlacBtn", QStringLiteral("&Tlač"));
+    button(Button1, "Button1", QStringLiteral("&Nastavenie"));
+    button(DoSuboruBtn, "DoSuboruBtn", QStringLiteral("&Do súboru"));
+    pmEventActons = new QMenu(this);
+    pmEventActons->setObjectName(QStringLiteral("pmEventActons"));
+    miManageEvents = pmEventActons->addAction(QStringLiteral("Spravovať udalosti"));
+    miManageEvents->setObjectName(QStringLiteral("miManageEvents"));
+    DoSuboruBtn->setContextMenuPolicy(Qt::CustomContextMenu);
+    button(EmailBtn, "EmailBtn", QStringLiteral("&Email"));
+    EmailBtn->hide();
+    right->addSpacing(12);
+    button(EditPredBtn, "EditPredBtn", QStringLiteral("Editovať"));
+    button(CopyBtn, "CopyBtn", QStringLiteral("Skopírovať"));
+    button(ZmazatBtn, "ZmazatBtn", QStringLiteral("Zmazať"));
+    right->addSpacing(12);
+    Label10 = new QLabel(QStringLiteral("Počet &kópií"), this);
+    Label10->setObjectName(QStringLiteral("Label10"));
+    right->addWidget(Label10);
+    SpinEdit1 = new QSpinBox(this);
+    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+    SpinEdit1->setRange(1, 99);
+    SpinEdit1->setValue(1);
+    Label10->setBuddy(SpinEdit1);
+    right->addWidget(SpinEdit1);
+    right->addStretch(1);
+    button(sbtnVolZost, "sbtnVolZost", QStringLiteral("Vo&liteľné zostavy"));
+    sbtnVolZost->setCheckable(true);
+
+    const QSize remembered = ChoiceMemory::process().windowSize;
+    resize(remembered.isValid() ? remembered : QSize(780, 520));
+}
+
+void TVystupyForm::wire()
+{
+    connect(ZavrietBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(UkazkaBtn, &QPushButton::clicked, this, [this] { UkazkaBtnClick(); });
+    connect(TlacBtn, &QPushButton::clicked, this, [this] { TlacBtnClick(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(DoSuboruBtn, &QPushButton::clicked, this, [this] { DoSuboruBtnClick(); });
+    connect(DoSuboruBtn, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        pmEventActonsPopup();
+        pmEventActons->popup(DoSuboruBtn->mapToGlobal(at));
+    });
+    connect(miManageEvents, &QAction::triggered, this, [this] { miManageEventsClick(); });
+    connect(EmailBtn, &QPushButton::clicked, this, [this] { EmailBtnClick(); });
+    connect(EditPredBtn, &QPushButton::clicked, this, [this] { EditPredBtnClick(); });
+    connect(CopyBtn, &QPushButton::clicked, this, [this] { CopyBtnClick(); });
+    connect(ZmazatBtn, &QPushButton::clicked, this, [this] { ZmazatBtnClick(); });
+    connect(sbtnVolZost, &QPushButton::clicked, this, [this] { sbtnVolZostClick(); });
+    connect(sbtnStredis, &QToolButton::clicked, this, [this] { sbtnStredisClick(); });
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] {
+        if (!listing_)
+            ListBox1Click();
+    });
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { UkazkaBtnClick(); });
+    connect(ComboBoxPredloha1, &QComboBox::currentIndexChanged, this, [this] {
+        if (!listing_)
+            ComboBoxPredloha1Change();
+    });
+    connect(ComboBox2, &QComboBox::activated, this, [this] { ComboBox2Change(); });
+    connect(MaskEdit1, &QLineEdit::textEdited, this, [this] { MaskEdit2Change(); });
+    connect(MaskEdit2, &QLineEdit::textEdited, this, [this] { MaskEdit2Change(); });
+    connect(RadioButtonDatum1, &QRadioButton::toggled, this, [this] { RadioButtonDatum1Click(); });
+    connect(RadioButtonCislo1, &QRadioButton::toggled, this, [this] { RadioButtonCislo1Click(); });
+    connect(RadioButtonZak1, &QRadioButton::toggled, this, [this] { RadioButtonZak1Click(); });
+    connect(RadioButtonZak2, &QRadioButton::clicked, this, [this] {
+        Edit1->clear();
+        Edit1->setFocus();
+    });
+    connect(SpeedButton10, &QToolButton::clicked, this, [this] {
+        const QString job = VyberZakazku();
+        if (job.isEmpty())
+            return;
+        const QString t = Edit1->text();
+        Edit1->setText(t.trimmed().isEmpty() ? job : t.endsWith(QLatin1Char(',')) ? t + job : t + QLatin1Char(',') + job);
+    });
+}
+
+// ---- creating, showing, closing ---------------------------------------------------------------
+
+void TVystupyForm::FormCreate()
+{
+    bEditMode = WasDown1 = PrikUhrBoo = SimpleTextExport = MatrixPrinter = false;
+    bZobrazitOknoEvidencieInventur = false;
+    ucdexml = pendexml = ucdefdf = pendefdf = fakvytb = LiehXML = false;
+    FilterStredisNew = QStringList{kVsetky};
+    FilterStredis = filterOf(kVsetky);
+    TEventManager::process().registerControl(DoSuboruBtn, TEventHook::ehDoSuboru);
+    TfrxQRCode::RegisterQrCode();
+    created_ = true;
+}
+
+void TVystupyForm::FormShow()
+{
+    SetEventRootType();
+    ComboBox2->setCurrentIndex(1);
+    ComboBox2Change();
+    edFilter->setText(kVsetky);
+
+    const OutputsChoice choice = ChoiceMemory::process().lookup(PrefixPredlohy);
+    int index = PrikUhrBoo ? 0 : choice.index;
+    if (index < 0 || index >= ListBox1->count())
+        index = 0;
+    RadioButtonCislo1->setChecked(choice.allNumbers);
+    RadioButtonCislo2->setChecked(!choice.allNumbers);
+    SpinEdit1->setValue(choice.copies);
+    applyFilterText(choice.filter);
+
+    PriponaPredlohy = QStringLiteral(".*");
+    WasDown1 = !ChoiceMemory::process().userLayoutMode;
+    listing_ = true;
+    ListBox1->setCurrentRow(ListBox1->count() > 0 ? index : -1);
+    listing_ = false;
+    ListBox1Click();
+    AutoTlc = false;
+    RadioButtonDatum1Click();
+    RadioButtonCislo1Click();
+    RadioButtonZak1Click();
+}
+
+void TVystupyForm::applyFilterText(const QString& text)
+{
+    FilterStredisNew.clear();
+    if (text.isEmpty()) {
+        edFilter->setText(kVsetky);
+        FilterStredisNew << kVsetky;
+    } else {
+        edFilter->setText(text);
+        FilterStredisNew = text.split(QLatin1Char(','));
+    }
+    FilterStredis = filterOf(edFilter->text());
+}
+
+int TVystupyForm::exec()
+{
+    FormShow();
+    const int result = QDialog::exec();
+    if (!closed_) {
+        FormCloseQuery();
+        FormClose();
+    }
+    return result;
+}
+
+bool TVystupyForm::FormCloseQuery()
+{
+    if (!PrikUhrBoo && !PrefixPredlohy.isEmpty()) {
+        OutputsChoice c;
+        c.index = std::max(0, ListBox1->currentRow());
+        c.allNumbers = RadioButtonCislo1->isChecked();
+        c.copies = SpinEdit1->value();
+        c.filter = edFilter->text();
+        ChoiceMemory::process().store(PrefixPredlohy, c);
+    }
+    ChoiceMemory::process().windowSize = size();
+    return true;
+}
+
+void TVystupyForm::FormClose()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    TEventManager::process().SetRootType({});
+    TEventManager::process().removeControl(DoSuboruBtn);
+    TfrxQRCode::UnregisterQrCode();
+}
+
+void TVystupyForm::closeEvent(QCloseEvent* event)
+{
+    FormCloseQuery();
+    FormClose();
+    QDialog::closeEvent(event);
+}
+
+void TVystupyForm::keyPressEvent(QKeyEvent* event)
+{
+    // F4 in the cost-centre filter opens its dialog, as the button beside it does.
+    if (event->key() == Qt::Key_F4 && edFilter->hasFocus()) {
+        sbtnStredisClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// ---- outputs and templates -----------------------------------------------------------------
+
+QString TVystupyForm::currentTemplate() const
+{
+    const int i = ComboBoxPredloha1->currentIndex();
+    return i >= 0 && i < int(rows_.size()) ? rows_[size_t(i)].fileName : QString();
+}
+
+QString TVystupyForm::templatePath(const QString& name) const
+{
+    return TemplateFolder::pathOf(env_.templateFolder, name);
+}
+
+void TVystupyForm::ListBox1Click()
+{
+    QListWidgetItem* item = ListBox1->currentItem();
+    ListBox1Zostava = item ? item->data(Qt::UserRole).toUInt() : 0;
+    const QString number = TemplateName::outputNumber(VratCisloZostavy(int(ListBox1Zostava)));
+    TEventManager::process().SetType(int(ListBox1Zostava));
+    ComboBoxPredloha1NactiSeznam();
+    if (!rows_.empty()) {
+        const QString remembered = PrvaPredlohaZFirPrPr(PrefixPredlohy + number + QLatin1Char('_')).toLower();
+        for (size_t i = 0; i < rows_.size(); ++i)
+            if (rows_[i].fileName == remembered) {
+                listing_ = true;
+                ComboBoxPredloha1->setCurrentIndex(int(i));
+                listing_ = false;
+            }
+    }
+    ComboBoxPredloha1Change();
+    Label4->setEnabled(ComboBoxPredloha1->isEnabled());
+}
+
+void TVystupyForm::ComboBoxPredloha1NactiSeznam()
+{
+    QListWidgetItem* item = ListBox1->currentItem();
+    const int output = item ? VratCisloZostavy(int(item->data(Qt::UserRole).toUInt())) : 0;
+    const QString mask = PrefixPredlohy + TemplateName::outputNumber(output) + QStringLiteral("_*") + PriponaPredlohy;
+    listing_ = true;
+    ComboBoxPredloha1->clear();
+    rows_ = item ? TemplateFolder::list(env_.templateFolder, mask, ChoiceMemory::process().userLayoutMode)
+                 : std::vector<TemplateRow>{};
+    for (const TemplateRow& r : rows_)
+        ComboBoxPredloha1->addItem(r.title, r.fileName);
+    ComboBoxPredloha1->setCurrentIndex(rows_.empty() ? -1 : 0);
+    listing_ = false;
+}
+
+void TVystupyForm::ComboBoxPredloha1Change()
+{
+    vyst_Typ_Obdobia.reset();
+    vyst_Typ_Dokladov.reset();
+    loadChosenTemplate();
+    NastavPovoleniaRozsahov();
+    NastavPovoleniaEditZmaz();
+}
+
+void TVystupyForm::loadChosenTemplate()
+{
+    const QString name = currentTemplate();
+    JeFastReport = TemplateName::isFr3(name);
+    frxReport1_ = report::Report{};
+    if (!JeFastReport)
+        return;
+    try {
+        frxReport1_ = report::Fr3Reader::readFile(templatePath(name));
+        const TemplateControls c = TemplateControls::read(frxReport1_.variables);
+        je_PDF_FDF = c.je_PDF_FDF;
+        je_XML = c.je_XML;
+        def_export = c.def_export;
+        def_exp_predloha = c.def_exp_predloha;
+        MatrixPrinter = c.MatrixPrinter;
+        CodePage = c.CodePage;
+        vyst_Typ_Obdobia = c.vyst_Typ_Obdobia;
+        vyst_Typ_Dokladov = c.vyst_Typ_Dokladov;
+        TEventManager::process().FEventType = c.typAkcie;
+    } catch (const report::ReportError& e) {
+        // A template that does not read is reported when it is run; a control variable
+        // that cannot be converted stops the choice here.
+        if (!e.message().isEmpty() && e.line() == 0 && e.templateName().isEmpty())
+            services_.dialogs->MsgError(e.in(name).text());
+    }
+}
+
+void TVystupyForm::NastavPovoleniaEditZmaz()
+{
+    Button1->setEnabled(true);
+    html = ComboBoxPredloha1->currentText().toUpper().contains(QLatin1String("<HTML>"));
+    TlacBtn->setEnabled(!html);
+    const QString name = currentTemplate();
+    const bool has = !name.isEmpty();
+    CopyBtn->setEnabled(has);
+    EditPredBtn->setEnabled(has);
+    ZmazatBtn->setEnabled(has);
+    if (has && !env_.developerMode && TemplateName::isBuiltIn(name))
+        EditPredBtn->setEnabled(false);
+    if (has && ChoiceMemory::process().userLayoutMode && TemplateName::isNoData(name))
+        EditPredBtn->setEnabled(false);
+    ZmazatBtn->setEnabled(EditPredBtn->isEnabled());
+    DoSuboruBtn->setEnabled(has);
+    if (!has && ChoiceMemory::process().userLayoutMode)
+        EditPredBtn->setEnabled(true);
+}
+
+// ---- ranges ----------------------------------------------------------------------------------
+
+void TVystupyForm::ComboBox2Change()
+{
+    const auto range = periodOfItem(ComboBox2->currentIndex(), env_.workingDate);
+    if (!range)
+        return;
+    MaskEdit1->setText(range->first.toString(QStringLiteral("dd.MM.yy")));
+    MaskEdit2->setText(range->second.toString(QStringLiteral("dd.MM.yy")));
+    const QDate base(1899, 12, 30);
+    ZacDatum = double(base.daysTo(range->first));
+    KonDatum = double(base.daysTo(range->second));
+}
+
+void TVystupyForm::MaskEdit2Change()
+{
+    ComboBox2->setCurrentIndex(0);
+}
+
+void TVystupyForm::RadioButtonDatum1Click()
+{
+    const bool on = RadioButtonDatum2->isChecked() && RadioButtonDatum2->isEnabled();
+    for (QWidget* w : std::initializer_list<QWidget*>{MaskEdit1, MaskEdit2, ComboBox2, LabelOd, LabelDo, LabelObdobie})
+        w->setEnabled(on);
+}
+
+void TVystupyForm::RadioButtonCislo1Click()
+{
+    const bool on = RadioButtonCislo2->isChecked() && RadioButtonCislo2->isEnabled();
+    for (QWidget* w : std::initializer_list<QWidget*>{MaskEdit3, MaskEdit4, LabelCisloOd, LabelCisloDo})
+        w->setEnabled(on);
+}
+
+void TVystupyForm::RadioButtonZak1Click()
+{
+    const bool on = RadioButtonZak2->isChecked() && RadioButtonZak2->isEnabled();
+    if (RadioButtonZak1->isChecked())
+        Edit1->setText(kVsetky);
+    Edit1->setEnabled(on);
+    SpeedButton10->setEnabled(on);
+}
+
+void TVystupyForm::sbtnStredisClick()
+{
+    UrobFilterStrediska();
+    TInFltStrForm form;
+    form.FilterText = edFilter->text();
+    if (services_.launcher->ShowModal(form) == ui::ModalResult::OK)
+        applyFilterText(form.FilterText.trimmed());
+}
+
+void TVystupyForm::pmEventActonsPopup()
+{
+    miManageEvents->setVisible(TEventManager::process().hasRootType());
+}
+
+void TVystupyForm::miManageEventsClick()
+{
+    TEventManager::process().ShowEventHook(TEventHook::ehDoSuboru);
+}
+
+// ---- rights and template buttons -----------------------------------------------------------------
+
+bool TVystupyForm::rightOrRefuse(const QString& operation)
+{
+    if (!env_.hasRight || env_.hasRight(operation))
+        return true;
+    services_.dialogs->MsgInfo(QString::fromUtf8("Na túto operáciu nie ste oprávnený!"));
+    return false;
+}
+
+void TVystupyForm::DoSuboruBtnClick()
+{
+    if (!rightOrRefuse(QStringLiteral("V_DOSUB")))
+        return;
+    UlozDoSuboru(QString());
+}
+
+void TVystupyForm::EmailBtnClick()
+{
+    EmailText(true, true);
+}
+
+void TVystupyForm::sbtnVolZostClick()
+{
+    const bool on = sbtnVolZost->isChecked();
+    if (!rightOrRefuse(QStringLiteral("V_VOLZOS"))) {
+        sbtnVolZost->setChecked(!on);
+        return;
+    }
+    PrepniVolitelneZostavy(on);
+}
+
+void TVystupyForm::CopyBtnClick()
+{
+    if (!rightOrRefuse(QStringLiteral("V_Ins")))
+        return;
+    const QString name = currentTemplate();
+    if (name.isEmpty())
+        return;
+    if (!services_.dialogs->MsgAskYesNo(QStringLiteral("Skopírovať aktuálnu predlohu výstupnej zostavy?")))
+        return;
+    const auto copy = TemplateCopier::copy(env_.templateFolder, name);
+    if (!copy)
+        return;
+    ComboBoxPredloha1NactiSeznam();
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].fileName == copy->fileName.toLower()) {
+            listing_ = true;
+            ComboBoxPredloha1->setCurrentIndex(int(i));
+            listing_ = false;
+        }
+    ComboBoxPredloha1Change();
+}
+
+void TVystupyForm::ZmazatBtnClick()
+{
+    if (!rightOrRefuse(QStringLiteral("V_Del")))
+        return;
+    const QString name = currentTemplate();
+    if (name.isEmpty())
+        return;
+    if (!services_.dialogs->MsgAskYesNo(QStringLiteral("Zmazať aktuálnu predlohu výstupnej zostavy?")))
+        return;
+    const QStringList files = TemplateName::isFr3(name) ? QStringList{name} : TemplateName::partNames(name);
+    for (const QString& f : files)
+        QFile::remove(templatePath(f));
+    ListBox1Click();
+}
+
+void TVystupyForm::EditPredBtnClick()
+{
+    if (!rightOrRefuse(QStringLiteral("V_Edit")))
+        return;
+    QString name = currentTemplate();
+    if (name.isEmpty())
+        return;
+    SetAbortFlag(false);
+    bEditMode = true;
+    PrvyCyklus = true;
+    const bool designer = TemplateName::isFr3(name);
+    if (!designer) {
+        VystupNaTlaciaren = false;
+        if (!TInVybCZoForm::VyberCast(*services_.launcher, name)) {
+            bEditMode = false;
+            return;
+        }
+        sestavaName_ = name;
+    }
+    try {
+        designer ? PripravZostavu_FR() : PripravZostavu();
+    } catch (...) {
+        runFailed_ = true;
+    }
+    if (!AbortRequested()) {
+        const QString path = templatePath(name);
+        if (EditTemplateText(path, designer) && designer && env_.developerMode) {
+            // Templates ship without run-time values and with the version that saved them.
+            try {
+                report::Report saved = report::Fr3Reader::readFile(path);
+                OdstranKategoriePremennych(saved.variables);
+                saved.version = QApplication::applicationVersion();
+                report::Fr3Writer::writeFile(saved, path);
+            } catch (const report::ReportError& e) {
+                services_.dialogs->MsgError(e.text());
+            }
+        }
+    }
+    bEditMode = false;
+    designer ? UkonciZostavu_FR() : UkonciZostavu();
+    ComboBoxPredloha1Change();
+}
+
+bool TVystupyForm::EditTemplateText(const QString& path, bool designer)
+{
+    TemplateEditor editor(path, designer, this);
+    editor.setPreviewInputs(datasets_, sestavaParams_, &functions_);
+    return editor.execEditor();
+}
+
+// ---- runs ----------------------------------------------------------------------------------------
+
+void TVystupyForm::SetAbortFlag(bool abort)
+{
+    // The information window's flag is its button's; a run starts with it cleared.
+    fBAbort = abort;
+}
+
+bool TVystupyForm::AbortRequested()
+{
+    if (progressShown_ && services_.progress->interrupted())
+        fBAbort = true;
+    return fBAbort;
+}
+
+void TVystupyForm::CreateAndShowInfoForm()
+{
+    ui::ProgressOptions o;
+    o.interruptible = true;
+    o.showBar = false;
+    o.processEventsEvery = 1;
+    services_.progress->begin(0, QStringLiteral("Pripravujú sa dáta..."), o);
+    progressShown_ = true;
+}
+
+void TVystupyForm::HideAndFreeInfoForm()
+{
+    if (!progressShown_)
+        return;
+    AbortRequested();
+    services_.progress->end();
+    progressShown_ = false;
+}
+
+void TVystupyForm::beginRun()
+{
+    runFailed_ = false;
+    datasets_.clear();
+    ownedDatasets_.clear();
+    sestavaParams_.clear();
+    FilterStredis = filterOf(edFilter->text());
+    FilterZakazka = jobFilterOf(Edit1->text());
+}
+
+void TVystupyForm::PripravZostavu()
+{
+    beginRun();
+    CreateAndShowInfoForm();
+    struct Hide {
+        TVystupyForm* w;
+        ~Hide() { w->HideAndFreeInfoForm(); }
+    } hide{this};
+    const QString name = sestavaName_.isEmpty() ? currentTemplate() : sestavaName_;
+    noDataRun_ = TemplateName::isNoData(name);
+    if (noDataRun_)
+        return;
+    work_.reserve(env_.firmFolder);
+    MenoDbf = work_.MenoDbf();
+    WritingCopyright = true;
+    readRanges();
+    NastavRozsahy();
+    if (WritingCopyright && !name.isEmpty())
+        LineTemplate::VlozZelkDoSuboru(templatePath(name), LineTemplate::makerText(env_.czech), env_.installation, html);
+    JeFastReport = false;
+    PripravPriprav();
+}
+
+void TVystupyForm::PripravZostavu_FR()
+{
+    beginRun();
+    CreateAndShowInfoForm();
+    struct Hide {
+        TVystupyForm* w;
+        ~Hide() { w->HideAndFreeInfoForm(); }
+    } hide{this};
+    const QString name = currentTemplate();
+    if (!TemplateName::isFr3(name))
+        return;
+    frxReport1_ = report::Fr3Reader::readFile(templatePath(name));
+    noDataRun_ = false;
+    work_.reserve(env_.firmFolder);
+    MenoDbf = work_.MenoDbf();
+    JeFastReport = true;
+    readRanges();
+    NastavRozsahy();
+    PripravPriprav();
+    if (!AbortRequested())
+        VlozPremennePreVsetkyZostavy_FR();
+}
+
+void TVystupyForm::readRanges()
+{
+    // The base reads the date range; descendants read their own controls in NastavRozsahy.
+    if (RadioButtonDatum1->isChecked() || !RadioButtonDatum2->isEnabled()) {
+        ZacDatum = 2;
+        KonDatum = 1000000;
+        return;
+    }
+    const QDate base(1899, 12, 30);
+    const QDate od = dateOf(MaskEdit1->text()), po = dateOf(MaskEdit2->text());
+    ZacDatum = od.isValid() ? double(base.daysTo(od)) : 2;
+    KonDatum = po.isValid() ? double(base.daysTo(po)) : 1000000;
+}
+
+void TVystupyForm::endRun()
+{
+    if (env_.closePrintTables)
+        env_.closePrintTables();
+    const QString keepHtml = work_.isReserved() ? work_.runName() + QStringLiteral(".htm") : QString();
+    work_.remove();
+    if (!env_.firmFolder.isEmpty())
+        RunWorkFiles::sweep(env_.firmFolder, keepHtml, env_.lockFirm, env_.unlockFirm);
+    datasets_.clear();
+    ownedDatasets_.clear();
+    MenoDbf.clear();
+}
+
+void TVystupyForm::UkonciZostavu()
+{
+    const QString name = sestavaName_.isEmpty() ? currentTemplate() : sestavaName_;
+    if (noDataRun_) {
+        datasets_.clear();
+        ownedDatasets_.clear();
+        noDataRun_ = false;
+        sestavaName_.clear();
+        return;
+    }
+    if (!name.isEmpty()) {
+        LineTemplate::OdstranZelkZoSuboru(templatePath(name), LineTemplate::makerText(env_.czech));
+        if (!runFailed_)
+            PrvaPredlohaDoFirPrPr(TemplateName::outputKey(name), name);
+    }
+    sestavaName_.clear();
+    endRun();
+}
+
+void TVystupyForm::UkonciZostavu_FR()
+{
+    const QString name = currentTemplate();
+    if (!name.isEmpty() && !runFailed_)
+        PrvaPredlohaDoFirPrPr(TemplateName::outputKey(name), name);
+    endRun();
+}
+
+void TVystupyForm::SetDataset(const QString& name, db::Dataset* dataset)
+{
+    datasets_[name.toUpper()] = dataset;
+}
+
+void TVystupyForm::SetDataset(const QString& name, std::unique_ptr<db::Dataset> dataset)
+{
+    datasets_[name.toUpper()] = dataset.get();
+    ownedDatasets_.push_back(std::move(dataset));
+}
+
+report::Report TVystupyForm::loadRunTemplate(const QString& name)
+{
+    if (TemplateName::isFr3(name))
+        return frxReport1_;
+    return report::ZurReader::readFile(templatePath(name));
+}
+
+void TVystupyForm::showRunError(const QString& text)
+{
+    runFailed_ = true;
+    services_.dialogs->MsgError(text);
+}
+
+void TVystupyForm::ShowPreview(report::PageStream& stream, const QString& title)
+{
+    ui::ReportPreview preview(&stream, this);
+    preview.setWindowTitle(QStringLiteral("Ukážka pred tlačou - %1").arg(title));
+    if (!env_.testMode)
+        preview.setWindowState(Qt::WindowMaximized);
+    connect(&stream, &report::PageStream::failed, &preview, [&](const QString& message) {
+        showRunError(message);
+        preview.close();
+    });
+    preview.setPrintHandler([this, &stream, title](ui::ReportPreview&) {
+        stream.waitForFinished();
+        printModel(stream.model(), copies(), env_.driverCopies && env_.driverCopies(), title);
+    });
+    preview.execModal();
+}
+
+namespace {
+
+// Lays the template out on a worker and waits for the first page, the end or a failure, so
+// that errors in the data reach the user before a preview opens.
+bool waitForFirstPage(report::PageStream& stream)
+{
+    QEventLoop loop;
+    QObject::connect(&stream, &report::PageStream::pagesAdded, &loop, &QEventLoop::quit);
+    QObject::connect(&stream, &report::PageStream::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&stream, &report::PageStream::failed, &loop, &QEventLoop::quit);
+    if (stream.pageCount() == 0 && !stream.isFinished() && stream.errorText().isEmpty())
+        loop.exec();
+    return stream.errorText().isEmpty();
+}
+
+}  // namespace
+
+void TVystupyForm::UkazkaBtnClick()
+{
+    if (html) {
+        UlozDoSuboru(QStringLiteral("tmp"));
+        return;
+    }
+    QString name = currentTemplate();
+    SetAbortFlag(false);
+    PrvyCyklus = true;
+    VystupNaTlaciaren = false;
+    const bool designer = TemplateName::isFr3(name);
+    if (!designer && !name.isEmpty()) {
+        if (!TInVybCZoForm::VyberCast(*services_.launcher, name))
+            return;
+        sestavaName_ = name;
+    }
+    try {
+        designer ? PripravZostavu_FR() : PripravZostavu();
+        if (!AbortRequested()) {
+            if (name.isEmpty()) {
+                UkazGraf();
+            } else {
+                const report::Report tpl = loadRunTemplate(name);
+                report::LayoutEngine engine(tpl, &functions_);
+                for (const auto& [n, d] : datasets_)
+                    engine.setDataset(n, d);
+                engine.setParameters(sestavaParams_);
+                report::PageStream stream;
+                stream.startLayout(&engine);
+                if (waitForFirstPage(stream))
+                    ShowPreview(stream, tpl.name.isEmpty() ? name : tpl.name);
+                else
+                    showRunError(stream.errorText());
+                stream.cancel();
+                stream.waitForFinished();
+            }
+        }
+    } catch (const report::ReportError& e) {
+        showRunError(e.in(name).text());
+    } catch (const db::Abort&) {
+        runFailed_ = true;
+    } catch (const std::exception& e) {
+        showRunError(QStringLiteral("Chyba v predlohe %1: %2").arg(name, QString::fromUtf8(e.what())));
+    }
+    designer ? UkonciZostavu_FR() : UkonciZostavu();
+}
+
+int TVystupyForm::copies() const
+{
+    return SpinEdit1->value();
+}
+
+void TVystupyForm::setPrinterFactory(ui::ReportPrinter::PrinterFactory factory, ui::ReportPrinter::PrinterList printers)
+{
+    printerFactory_ = std::move(factory);
+    printerList_ = std::move(printers);
+}
+
+bool TVystupyForm::printModel(const report::PageModel& model, int count, bool driverCopies, const QString& title)
+{
+    report::PrintOptions o;
+    o.printerName = report::TlacNast().NazovTlaciarne;
+    o.copies = count;
+    o.driverCopies = driverCopies;
+    o.documentName = title;
+    const ui::ReportPrinter printer(printerFactory_ ? printerFactory_ : systemPrinter, printerList_);
+    const QString error = printer.print(model, o);
+    if (error.isEmpty())
+        return true;
+    showRunError(error);
+    return false;
+}
+
+void TVystupyForm::TlacBtnClick()
+{
+    const bool driverCopies = env_.driverCopies && env_.driverCopies();
+    PrvyCyklus = true;
+    SetAbortFlag(false);
+    const QString name = currentTemplate();
+    const bool designer = TemplateName::isFr3(name);
+    do {
+        TlacVCykle = false;
+        if (!name.isEmpty() && !TemplateName::validPrintName(name, designer)) {
+            services_.dialogs->MsgError(QStringLiteral("Nesprávny názov výstupnej zostavy!"));
+            return;
+        }
+        VystupNaTlaciaren = true;
+        bool ok = true;
+        try {
+            designer ? PripravZostavu_FR() : PripravZostavu();
+            if (!AbortRequested()) {
+                if (name.isEmpty()) {
+                    UkazGraf();
+                } else if (designer) {
+                    printFastReport(copies(), driverCopies);
+                } else {
+                    for (const QString& part : TemplateName::partNames(name)) {
+                        if (AbortRequested() || runFailed_)
+                            break;
+                        printLine(part, copies(), driverCopies);
+                    }
+                }
+            }
+        } catch (const report::ReportError& e) {
+            showRunError(e.in(name).text());
+        } catch (const db::Abort&) {
+            runFailed_ = true;
+        } catch (const std::exception& e) {
+            showRunError(QStringLiteral("Chyba v predlohe %1: %2").arg(name, QString::fromUtf8(e.what())));
+        }
+        ok = !runFailed_ && !AbortRequested();
+        designer ? UkonciZostavu_FR() : UkonciZostavu();
+        VystupNaTlaciaren = false;
+        PrvyCyklus = false;
+        if (!ok)
+            return;
+    } while (TlacVCykle);
+}
+
+void TVystupyForm::printLine(const QString& name, int count, bool driverCopies)
+{
+    const report::Report tpl = report::ZurReader::readFile(templatePath(name));
+    report::LayoutEngine engine(tpl, &functions_);
+    for (const auto& [n, d] : datasets_)
+        engine.setDataset(n, d);
+    engine.setParameters(sestavaParams_);
+    const report::PageModel model = engine.run();
+    printModel(model, count, driverCopies, tpl.name.isEmpty() ? name : tpl.name);
+}
+
+void TVystupyForm::printFastReport(int count, bool driverCopies)
+{
+    report::LayoutEngine engine(frxReport1_, &functions_);
+    for (const auto& [n, d] : datasets_)
+        engine.setDataset(n, d);
+    const report::PageModel model = engine.run();
+    if (MatrixPrinter) {
+        // Raw text printing of dot-matrix templates comes with the text export.
+        MatrixPrinter = false;
+    }
+    printModel(model, count, driverCopies, frxReport1_.name.isEmpty() ? currentTemplate() : frxReport1_.name);
+}
+
+void TVystupyForm::Button1Click()
+{
+    ui::ReportPrinter::printerSetup(this, report::TlacNast());
+}
+
+// ---- what descendants call ------------------------------------------------------------------------
+
+void TVystupyForm::VlozParametrePreVsetkyZostavy(int IdBanky)
+{
+    RunRange r;
+    r.ZacDatum = ZacDatum;
+    r.KonDatum = KonDatum;
+    r.numberRange = RadioButtonCislo2->isChecked();
+    r.cisloOd = MaskEdit3->text();
+    r.cisloDo = MaskEdit4->text();
+    r.FilterStredis = FilterStredis;
+    r.FilterZakazka = FilterZakazka;
+    outputs::VlozParametrePreVsetkyZostavy(sestavaParams_, env_.firmParameters ? env_.firmParameters(IdBanky) : FirmParameters{},
+                                           r, html);
+}
+
+void TVystupyForm::VlozParametrePreVsetkyZostavy2(double ciastka, const QDate& datumEUR, const EuroParameters& euro)
+{
+    EuroParameters e = euro;
+    e.datumEUR = datumEUR;
+    outputs::VlozParametrePreVsetkyZostavy2(sestavaParams_, ciastka, e);
+}
+
+QString TVystupyForm::UpravParam(const QString& Param) const
+{
+    return outputs::UpravParam(Param, html);
+}
+
+bool TVystupyForm::TotoStrediskoNie(const QString& S, bool isNew) const
+{
+    Q_UNUSED(isNew);   // no caller asks for the other behaviour
+    return outputs::TotoStrediskoNie(FilterStredis, S);
+}
+
+bool TVystupyForm::NieJeVoFiltr(const QString& S, const QString& Filter) const
+{
+    return outputs::NieJeVoFiltr(S, Filter);
+}
+
+bool TVystupyForm::TatoZakazkaNie(const QString& S) const
+{
+    return outputs::TatoZakazkaNie(FilterZakazka, S);
+}
+
+void TVystupyForm::ZrusAVytvorSkupinuPremennych(const QString& NazovSkupiny)
+{
+    outputs::ZrusAVytvorSkupinuPremennych(frxReport1_.variables, NazovSkupiny, env_.czech);
+}
+
+void TVystupyForm::AddFrParam(const QString& category, const QString& name, const FrValue& value)
+{
+    outputs::AddFrParam(frxReport1_.variables, category, name, value);
+}
+
+void TVystupyForm::AddSestPar(const QString& category, const QString& name, const FrValue& value)
+{
+    std::function<void(const QString&)> warn;
+    if (env_.developerMode)
+        warn = [this](const QString& n) {
+            services_.dialogs->MsgWarning(QStringLiteral("AddSestPar: parameter ") + n + QStringLiteral(" už existuje"));
+        };
+    outputs::AddSestPar(frxReport1_.variables, category, name, value, warn);
+}
+
+bool TVystupyForm::HodnotaPremennejVPredlohe_FR(const QString& frNazovPremennej, QString& frHodnotaPremennej) const
+{
+    if (!frxReport1_.variables.contains(frNazovPremennej))
+        return false;
+    frHodnotaPremennej = variableText(frxReport1_.variables, frNazovPremennej).value_or(QString());
+    return true;
+}
+
+int TVystupyForm::TestPlatnostiPredlohy_FR(bool zobraz_spravu, const QDate& datum_do, const QDate& datum_od)
+{
+    const int result = outputs::TestPlatnostiPredlohy_FR(frxReport1_.variables, datum_do, datum_od);
+    if (zobraz_spravu && result == 3)
+        services_.dialogs->MsgWarning(QString::fromUtf8(kNeplatnaPredloha));
+    return result;
+}
+
+bool TVystupyForm::NajdiFunkciuVPredlohe(const QString& ANazovFunkcie, QString& ARiadok) const
+{
+    bool ok = false;
+    const QStringList lines = TemplateFolder::readLines(templatePath(sestavaName_.isEmpty() ? currentTemplate() : sestavaName_), &ok);
+    return ok && LineTemplate::NajdiFunkciuVPredlohe(lines, ANazovFunkcie, ARiadok);
+}
+
+bool TVystupyForm::HodnotaFunkcieVPredlohe(const QString& ANazovFunkcie, QString& AHodnotaFunkcie) const
+{
+    bool ok = false;
+    const QStringList lines = TemplateFolder::readLines(templatePath(sestavaName_.isEmpty() ? currentTemplate() : sestavaName_), &ok);
+    return ok && LineTemplate::HodnotaFunkcieVPredlohe(lines, ANazovFunkcie, AHodnotaFunkcie);
+}
+
+int TVystupyForm::RiadkovNaStranuVPredlohe(int ADefaultValue, bool& doplnat) const
+{
+    doplnat = false;
+    if (JeFastReport)
+        return riadkovNaStranu(frxReport1_.variables, ADefaultValue, doplnat);
+    QString value;
+    if (HodnotaFunkcieVPredlohe(QStringLiteral("RiadkovNaStranu"), value)) {
+        bool ok = false;
+        const int n = value.trimmed().toInt(&ok);
+        return ok ? n : ADefaultValue;
+    }
+    return ADefaultValue;
+}
+
+bool TVystupyForm::VratSkupVyraz(int Skupina, QString& Vyraz) const
+{
+    bool ok = false;
+    const QStringList lines = TemplateFolder::readLines(templatePath(currentTemplate()), &ok);
+    if (!ok)
+        return false;
+    return LineTemplate::VratSkupVyraz(lines, Skupina, Vyraz);
+}
+
+QString TVystupyForm::PrvaPredlohaZFirPrPr(const QString& Maska) const
+{
+    return env_.readTemplateMemo ? outputs::PrvaPredlohaZFirPrPr(env_.readTemplateMemo(), Maska) : QString();
+}
+
+void TVystupyForm::PrvaPredlohaDoFirPrPr(const QString& Maska, const QString& Predloha)
+{
+    if (env_.readTemplateMemo && env_.writeTemplateMemo)
+        env_.writeTemplateMemo(outputs::PrvaPredlohaDoFirPrPr(env_.readTemplateMemo(), Maska, Predloha));
+}
+
+}  // namespace outputs

@@ -1,0 +1,299 @@
+#pragma once
+// The outputs window every agenda derives its own from: the agenda's outputs, the templates
+// of the chosen output, the range and filter controls and the buttons that preview, print,
+// edit, copy and delete templates. A descendant adds its outputs in FormCreate, sets
+// PrefixPredlohy before FormShow and fills the run's data in PripravPriprav.
+//
+// A run lives from PripravZostavu / PripravZostavu_FR to UkonciZostavu / UkonciZostavu_FR:
+// it reserves its work tables, lets the descendant prepare the datasets, parameters and
+// variables, and ends by removing its work files whatever happened in between.
+
+#include "ucteka/outputs/choicememory.h"
+#include "ucteka/outputs/frparams.h"
+#include "ucteka/outputs/outputsenvironment.h"
+#include "ucteka/outputs/runworkfiles.h"
+#include "ucteka/outputs/templatecontrols.h"
+#include "ucteka/outputs/templatefolder.h"
+
+#include "platform/report/functionregistry.h"
+#include "platform/report/reportmodel.h"
+#include "platform/ui/reportprinter.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QAction;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QToolButton;
+
+namespace db {
+class Dataset;
+}
+namespace report {
+class PageModel;
+class PageStream;
+}
+namespace ui {
+class IFormLauncher;
+class IProgress;
+class IUserDialogs;
+class MaskEdit;
+class ProgressWindow;
+}
+
+namespace outputs {
+
+class TVystupyForm : public QDialog {
+    Q_OBJECT
+public:
+    struct Services {
+        ui::IUserDialogs* dialogs = nullptr;
+        ui::IFormLauncher* launcher = nullptr;
+        ui::IProgress* progress = nullptr;   // null: the window's own information window
+    };
+
+    // Without services and environment the program's are taken (the shell context and the
+    // open firm).
+    explicit TVystupyForm(QWidget* parent = nullptr);
+    TVystupyForm(const OutputsEnvironment& environment, const Services& services, QWidget* parent = nullptr);
+    ~TVystupyForm() override;
+
+    // Runs FormShow, shows the window modally, then the close handlers.
+    int exec() override;
+
+    // --- the eight operations descendants override, in this order ---------------------
+    virtual void NastavPovoleniaEditZmaz();
+    virtual void PripravPriprav() {}
+    virtual void NastavRozsahy() {}
+    virtual void NastavPovoleniaRozsahov() {}
+    virtual void DoSuboruVCykle() {}
+    virtual int VratCisloZostavy(int cislo) { return cislo; }
+    virtual void SetEventRootType() {}
+    virtual void UrobFilterStrediska() {}
+
+    // --- handlers ------------------------------------------------------------------------
+    virtual void FormCreate();
+    virtual void FormShow();
+    bool FormCloseQuery();
+    void FormClose();
+    void ListBox1Click();
+    void ComboBoxPredloha1Change();
+    void ComboBoxPredloha1NactiSeznam();
+    void UkazkaBtnClick();
+    void TlacBtnClick();
+    void Button1Click();
+    void DoSuboruBtnClick();
+    void EmailBtnClick();
+    void EditPredBtnClick();
+    void CopyBtnClick();
+    void ZmazatBtnClick();
+    void sbtnVolZostClick();
+    void sbtnStredisClick();
+    void pmEventActonsPopup();
+    void miManageEventsClick();
+    void ComboBox2Change();
+    void MaskEdit2Change();
+    void RadioButtonDatum1Click();
+    void RadioButtonCislo1Click();
+    void RadioButtonZak1Click();
+
+    // --- runs ----------------------------------------------------------------------------
+    void SetAbortFlag(bool abort);
+    bool AbortRequested();
+    void CreateAndShowInfoForm();
+    void HideAndFreeInfoForm();
+    void PripravZostavu();
+    void UkonciZostavu();
+    void PripravZostavu_FR();
+    void UkonciZostavu_FR();
+
+    // --- what descendants call while preparing ----------------------------------------------
+    // A dataset the template's bands and expressions name; not owned unless handed over.
+    void SetDataset(const QString& name, db::Dataset* dataset);
+    void SetDataset(const QString& name, std::unique_ptr<db::Dataset> dataset);
+    // The positional parameters of a line template.
+    QStringList& Sestava1Params() { return sestavaParams_; }
+    void VlozParametrePreVsetkyZostavy(int IdBanky);
+    void VlozParametrePreVsetkyZostavy2(double ciastka, const QDate& datumEUR, const EuroParameters& euro);
+    void VlozPrazdneParametre(int PocetParam) { outputs::VlozPrazdneParametre(sestavaParams_, PocetParam); }
+    QString UpravParam(const QString& Param) const;
+    bool TotoStrediskoNie(const QString& S, bool isNew = false) const;
+    bool NieJeVoFiltr(const QString& S, const QString& Filter) const;
+    bool TatoZakazkaNie(const QString& S) const;
+    // Report variables of the loaded designer template.
+    void ZrusAVytvorSkupinuPremennych(const QString& NazovSkupiny);
+    void AddFrParam(const QString& category, const QString& name, const FrValue& value);
+    void AddSestPar(const QString& category, const QString& name, const FrValue& value);
+    bool HodnotaPremennejVPredlohe_FR(const QString& frNazovPremennej, QString& frHodnotaPremennej) const;
+    int TestPlatnostiPredlohy_FR(bool zobraz_spravu, const QDate& datum_do, const QDate& datum_od);
+    bool NajdiFunkciuVPredlohe(const QString& ANazovFunkcie, QString& ARiadok) const;
+    bool HodnotaFunkcieVPredlohe(const QString& ANazovFunkcie, QString& AHodnotaFunkcie) const;
+    int RiadkovNaStranuVPredlohe(int ADefaultValue, bool& doplnat) const;
+    bool VratSkupVyraz(int Skupina, QString& Vyraz) const;
+    QString PrvaPredlohaZFirPrPr(const QString& Maska) const;
+    void PrvaPredlohaDoFirPrPr(const QString& Maska, const QString& Predloha);
+    // The report functions templates may call; descendants register their own here.
+    report::FunctionRegistry& functions() { return functions_; }
+    report::Report& frxReport1() { return frxReport1_; }
+    const OutputsEnvironment& environment() const { return env_; }
+
+    // The chosen template's file name (lower case), empty when none.
+    QString currentTemplate() const;
+    // The output currently chosen in ListBox1 (its item's number).
+    unsigned ListBox1Zostava = 0;
+
+    // Prints go to printers this factory makes (tests: PDF files); the printer list says
+    // which printers exist.
+    void setPrinterFactory(ui::ReportPrinter::PrinterFactory factory, ui::ReportPrinter::PrinterList printers = {});
+
+    // --- fields of the window's state ---------------------------------------------------------
+    QString PrefixPredlohy;
+    QString PriponaPredlohy = QStringLiteral(".*");
+    bool JeFastReport = false;
+    bool html = false;
+    bool je_PDF_FDF = false;
+    bool je_XML = false;
+    TDefExp def_export = TDefExp::deNO;
+    int def_exp_predloha = 0;
+    bool MatrixPrinter = false;
+    int CodePage = 0;
+    std::optional<int> vyst_Typ_Obdobia, vyst_Typ_Dokladov;
+    bool fBAbort = false;
+    bool bEditMode = false;
+    bool PrvyCyklus = false;
+    bool TlacVCykle = false;
+    bool VystupNaTlaciaren = false;
+    bool AutoTlc = false;
+    QString MenoDbf;
+    double ZacDatum = 2, KonDatum = 1000000;
+    QString FilterStredis, FilterZakazka;
+    QStringList FilterStredisNew;
+    bool WritingCopyright = true;
+    bool PrikUhrBoo = false;
+    bool WasDown1 = false;
+    QStringList slMatrix;
+    bool ucdexml = false, pendexml = false, ucdefdf = false, pendefdf = false, fakvytb = false, LiehXML = false;
+    bool SimpleTextExport = false;
+    bool bZobrazitOknoEvidencieInventur = false;
+
+    // --- controls (objectName as named here) ----------------------------------------------------
+    QLabel* Label3;
+    QListWidget* ListBox1;
+    QListWidget* lbVolZost;
+    QLabel* Label4;
+    QComboBox* ComboBoxPredloha1;
+    QGroupBox* GroupBox2;
+    QRadioButton* RadioButtonDatum1;
+    QRadioButton* RadioButtonDatum2;
+    ui::MaskEdit* MaskEdit1;
+    ui::MaskEdit* MaskEdit2;
+    QComboBox* ComboBox2;
+    QLabel* LabelOd;
+    QLabel* LabelDo;
+    QLabel* LabelObdobie;
+    QGroupBox* GroupBox1;
+    QRadioButton* RadioButtonCislo1;
+    QRadioButton* RadioButtonCislo2;
+    QLineEdit* MaskEdit3;
+    QLineEdit* MaskEdit4;
+    QLabel* LabelCisloOd;
+    QLabel* LabelCisloDo;
+    QGroupBox* GroupBoxZak;
+    QRadioButton* RadioButtonZak1;
+    QRadioButton* RadioButtonZak2;
+    QLineEdit* Edit1;
+    QToolButton* SpeedButton10;
+    QGroupBox* gbStredisk;
+    QLineEdit* edFilter;
+    QToolButton* sbtnStredis;
+    QPushButton* ZavrietBtn;
+    QPushButton* UkazkaBtn;
+    QPushButton* TlacBtn;
+    QPushButton* Button1;
+    QPushButton* DoSuboruBtn;
+    QMenu* pmEventActons;
+    QAction* miManageEvents;
+    QPushButton* EmailBtn;
+    QPushButton* EditPredBtn;
+    QPushButton* CopyBtn;
+    QPushButton* ZmazatBtn;
+    QSpinBox* SpinEdit1;
+    QLabel* Label10;
+    QPushButton* sbtnVolZost;
+
+protected:
+    // The export to a file and the e-mail come with the file-export feature; until then the
+    // window offers the buttons and their rights, and these do nothing.
+    virtual void UlozDoSuboru(const QString& Subor) { Q_UNUSED(Subor); }
+    virtual void EmailText(bool Ukazka, bool ShowFrm) { Q_UNUSED(Ukazka); Q_UNUSED(ShowFrm); }
+    // The common report variables of every designer run go in here, after the descendant's
+    // preparation.
+    virtual void VlozPremennePreVsetkyZostavy_FR() {}
+    // User layouts: the switch is offered with its right; the layouts arrive with their own
+    // feature, until then the window stays in standard mode.
+    virtual void PrepniVolitelneZostavy(bool on) { Q_UNUSED(on); }
+    // Chart outputs without a template show their chart here.
+    virtual void UkazGraf() {}
+    // The job picker of the jobs book.
+    virtual QString VyberZakazku() { return {}; }
+
+    // Shows the laid-out run; returns when the user closed the preview.
+    virtual void ShowPreview(report::PageStream& stream, const QString& title);
+    // The template editor; true when the user saved the text into the file.
+    virtual bool EditTemplateText(const QString& path, bool designer);
+
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void build();
+    void wire();
+    bool rightOrRefuse(const QString& operation);
+    void loadChosenTemplate();
+    QString templatePath(const QString& name) const;
+    void beginRun();
+    void endRun();
+    report::Report loadRunTemplate(const QString& name);
+    void readRanges();
+    bool printModel(const report::PageModel& model, int copies, bool driverCopies, const QString& title);
+    void showRunError(const QString& text);
+    void printLine(const QString& name, int copies, bool driverCopies);
+    void printFastReport(int copies, bool driverCopies);
+    void applyFilterText(const QString& text);
+    int copies() const;
+
+    OutputsEnvironment env_;
+    Services services_;
+    std::unique_ptr<ui::ProgressWindow> ownProgress_;
+    bool progressShown_ = false;
+    report::FunctionRegistry functions_;
+    report::Report frxReport1_;
+    QString sestavaName_;                    // the line template of the run (its part)
+    QStringList sestavaParams_;
+    RunWorkFiles work_;
+    bool noDataRun_ = false;
+    bool runFailed_ = false;
+    std::map<QString, db::Dataset*> datasets_;
+    std::vector<std::unique_ptr<db::Dataset>> ownedDatasets_;
+    std::vector<TemplateRow> rows_;
+    ui::ReportPrinter::PrinterFactory printerFactory_;
+    ui::ReportPrinter::PrinterList printerList_;
+    bool created_ = false;
+    bool closed_ = false;
+    bool listing_ = false;
+};
+
+}  // namespace outputs
