@@ -99,6 +99,18 @@ QString CodeListCatalog::templateStart(TVCS member)
     return QStringLiteral("%1%2_").arg(QLatin1String(TemplatePrefix)).arg(int(member) + 1, 2, 10, QLatin1Char('0'));
 }
 
+QStringList CodeListCatalog::memberNames()
+{
+    return QStringLiteral(
+               "vcsAdrStav vcsAdrTypy vcsAnalyt vcsBanky vcsKurzy vcsMeny vcsPaliva vcsPlKarty vcsPohyby vcsPocHod "
+               "vcsPolFak vcsPolPende vcsPolUcde vcsPredkont vcsSklady vcsStPlatby vcsStravne vcsStredis vcsStredisTyp "
+               "vcsSzn vcsTrasy vcsTypDokl vcsTypyDph vcsTypyPz vcsUcty vcsCislRad vcsDanUrady vcsDodPodm vcsDoplmj "
+               "vcsDruhDopr vcsKodyBank vcsKraje vcsKSymbol vcsMJ vcsPSC vcsSazebnik vcsSposdopr vcsStaty vcsTypyPol "
+               "vcsUhrady vcsZvlPoh vcsOdpisy vcsVodici vcsDruhSkPoh vcsSkRecykl vcsSpotrDan vcsSkladKod vcsMJKonver "
+               "vcsSkDopSkup vcsCenSkup vcsFirmy vcsSkUpgr vcsNastUziv vcsParsymb vcsTypyMaj")
+        .split(QLatin1Char(' '));
+}
+
 QString CodeListCatalog::indexFields(TVCS member)
 {
     switch (member) {

@@ -4,6 +4,7 @@
 // the folder it is read from, and which entries a firm sees.
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     static std::vector<Item> visible(bool czech, bool singleEntry);
     // "CS" and the member's number plus one in two digits, then "_": the start of its templates.
     static QString templateStart(TVCS member);
+    // The members' names in member order ("vcsAdrStav" ...), as the event actions name them.
+    static QStringList memberNames();
     // The order the printed rows take; empty keeps the table's order.
     static QString indexFields(TVCS member);
 };

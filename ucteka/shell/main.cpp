@@ -18,6 +18,7 @@
 #include "ucteka/shell/startupoptions.h"
 
 #include "ucteka/outputs/shippedtemplates.h"
+#include "ucteka/outputs/ui/outputsforms.h"
 
 #include "ucteka/core/firststartlock.h"
 #include "ucteka/core/programpaths.h"
@@ -146,6 +147,7 @@ int main(int argc, char** argv)
     modules.opening->programVersionText = QString::fromLatin1(shell::ProgramVersionText);
     shell::registerShellDialogs();
     shell::registerShellDialogsB();
+    outputs::registerOutputsForms();
     shell::registerSharedCodebookDialogs(*modules.spol, context.options.czech());
     shell::TMesaloNast::process().readFromRegistry(shell::RegistryStore());
     shell::Tnewsform::printDocument = [](QTextDocument& document, const QString& title) {
