@@ -38,8 +38,7 @@ TemplateEditor::TemplateEditor(const QString& path, bool designer, QWidget* pare
     auto* previewHost = new QWidget(split);
     previewBox_ = new QVBoxLayout(previewHost);
     previewBox_->setContentsMargins(0, 0, 0, 0);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 1);
+    split->setSizes({560, 640});
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
     status_->setWordWrap(true);
@@ -70,8 +69,9 @@ TemplateEditor::~TemplateEditor()
 }
 
 void TemplateEditor::setPreviewInputs(const std::map<QString, db::Dataset*>& datasets, const QStringList& parameters,
-                                      const report::FunctionRegistry* functions)
+                                      const report::VariableList& variables, const report::FunctionRegistry* functions)
 {
+    variables_ = variables;
     datasets_ = datasets;
     parameters_ = parameters;
     functions_ = functions;
@@ -90,7 +90,11 @@ void TemplateEditor::refreshPreview()
     const QString name = QFileInfo(path_).fileName();
     report::PageModel model;
     try {
-        const report::Report tpl = designer_ ? report::Fr3Reader::read(data, name) : report::ZurReader::read(data, name);
+        report::Report tpl = designer_ ? report::Fr3Reader::read(data, name) : report::ZurReader::read(data, name);
+        // The run's values show through, so the preview looks as the output will.
+        for (const report::Variable& v : variables_.entries())
+            if (!v.isCategory() && tpl.variables.contains(v.name))
+                tpl.variables.setValue(v.name, v.value);
         report::LayoutEngine engine(tpl, functions_);
         for (const auto& [n, d] : datasets_)
             engine.setDataset(n, d);
@@ -109,6 +113,9 @@ void TemplateEditor::refreshPreview()
     stream_->setModel(std::move(model));
     preview_ = new ui::ReportPreview(stream_);
     preview_->setZoomMode(ui::ReportPreview::ZoomMode::PageWidth);
+    // The editor's own buttons close it; the embedded preview keeps only its paging.
+    if (auto* close = preview_->findChild<QPushButton*>(QStringLiteral("btnZavriet")))
+        close->hide();
     previewBox_->addWidget(preview_);
 }
 

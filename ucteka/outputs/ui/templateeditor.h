@@ -3,6 +3,8 @@
 // run's data. The text is checked as it is typed; an error names its line. Saving writes the
 // file through a new file renamed over the old one.
 
+#include "platform/report/variablelist.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -33,7 +35,7 @@ public:
     ~TemplateEditor() override;
 
     void setPreviewInputs(const std::map<QString, db::Dataset*>& datasets, const QStringList& parameters,
-                          const report::FunctionRegistry* functions);
+                          const report::VariableList& variables, const report::FunctionRegistry* functions);
     // Shows the editor modally; true when the text was saved.
     bool execEditor();
 
@@ -58,6 +60,7 @@ private:
     ui::ReportPreview* preview_ = nullptr;
     std::map<QString, db::Dataset*> datasets_;
     QStringList parameters_;
+    report::VariableList variables_;
     const report::FunctionRegistry* functions_ = nullptr;
 };
 

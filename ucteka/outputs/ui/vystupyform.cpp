@@ -92,7 +92,6 @@ TVystupyForm::TVystupyForm(const OutputsEnvironment& environment, const Services
     }
     build();
     wire();
-    FormCreate();
 }
 
 TVystupyForm::~TVystupyForm()
@@ -325,6 +324,9 @@ void TVystupyForm::FormCreate()
 
 void TVystupyForm::FormShow()
 {
+    // Created on first show: a constructor cannot reach the descendant's FormCreate.
+    if (!created_)
+        FormCreate();
     SetEventRootType();
     ComboBox2->setCurrentIndex(1);
     ComboBox2Change();
@@ -696,7 +698,7 @@ void TVystupyForm::EditPredBtnClick()
 bool TVystupyForm::EditTemplateText(const QString& path, bool designer)
 {
     TemplateEditor editor(path, designer, this);
-    editor.setPreviewInputs(datasets_, sestavaParams_, &functions_);
+    editor.setPreviewInputs(datasets_, sestavaParams_, frxReport1_.variables, &functions_);
     return editor.execEditor();
 }
 
@@ -871,6 +873,7 @@ void TVystupyForm::showRunError(const QString& text)
 void TVystupyForm::ShowPreview(report::PageStream& stream, const QString& title)
 {
     ui::ReportPreview preview(&stream, this);
+    preview.setWindowFlag(Qt::Window);   // a window of its own over the outputs window
     preview.setWindowTitle(QStringLiteral("Ukážka pred tlačou - %1").arg(title));
     if (!env_.testMode)
         preview.setWindowState(Qt::WindowMaximized);

@@ -85,6 +85,7 @@ public:
     virtual void UrobFilterStrediska() {}
 
     // --- handlers ------------------------------------------------------------------------
+    // Runs once, at the first FormShow (the descendant's override adds its outputs).
     virtual void FormCreate();
     virtual void FormShow();
     bool FormCloseQuery();
