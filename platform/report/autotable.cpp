@@ -152,7 +152,7 @@ Report AutoTable::build(const AutoTableSpec& spec)
         ReportObject h = memo(QStringLiteral("Hlavicka%1").arg(i + 1), lefts[i], 22, widths[i], HeadHeight, c.title, BodySize,
                               true, c.align);
         h.fillColor = HeadFill;
-        h.frame = FrameTop | FrameBottom;
+        h.frame = FrameBottom;
         h.frameWidth = 0.5;
         h.frameColor = RuleColor;
         header.objects.push_back(h);
