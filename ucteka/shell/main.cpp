@@ -29,6 +29,7 @@
 #include "db/schemacatalog.h"
 #include "db/templatebuilder.h"
 #include "ui/exceptionreporter.h"
+#include "ui/qtformlauncher.h"
 #include "ui/uiapplication.h"
 
 #include <QDir>
@@ -142,12 +143,14 @@ int main(int argc, char** argv)
         dialogs.MsgError(QString::fromUtf8("Chyba pri inicializácií BDE."));
         return 1;
     }
-    shell::ProgramModules modules(folder, context.options, dialogs, catalog);
+    // Small modal forms of other areas find their views here by class name.
+    ui::QtFormLauncher launcher;
+    shell::ProgramModules modules(folder, context.options, dialogs, catalog, &launcher);
     modules.opening->programVersion = shell::ProgramDataVersion;
     modules.opening->programVersionText = QString::fromLatin1(shell::ProgramVersionText);
     shell::registerShellDialogs();
     shell::registerShellDialogsB();
-    outputs::registerOutputsForms();
+    outputs::registerOutputsForms(launcher);
     shell::registerSharedCodebookDialogs(*modules.spol, context.options.czech());
     shell::TMesaloNast::process().readFromRegistry(shell::RegistryStore());
     shell::Tnewsform::printDocument = [](QTextDocument& document, const QString& title) {
@@ -158,6 +161,7 @@ int main(int argc, char** argv)
     };
 
     shell::TMainForm main(modules);
+    launcher.setMainWindow(&main);
     main.splash = splash;
     main.show();
     main.FormShow();

@@ -1,4 +1,5 @@
 #include "ucteka/outputs/codelisttemplates.h"
+#include "ucteka/outputs/dokladynauzivatela.h"
 #include "ucteka/outputs/shippedtemplates.h"
 
 #include "db/memdataset.h"
@@ -81,12 +82,16 @@ TEST(CodeListTemplates, TemplatesReadFieldsTheirTablesHave)
     for (const bool czech : {false, true})
         for (auto& t : CodeListTemplates::build(czech)) {
             const db::TableDef* table = catalog.find(tableOf(t.fileName));
-            if (!table || t.report.variables.value(QStringLiteral("_typ_predlohy")) == QLatin1String("2"))
-                continue;
             db::MemDataset rows;
-            for (const db::FieldDef& f : table->fields)
-                rows.fieldDefs().add(f.name, typeOf(f), f.type == 'C' ? f.width : 0, f.decimals);
-            rows.createDataSet();
+            if (t.report.variables.value(QStringLiteral("_typ_predlohy")) == QLatin1String("2")) {
+                DokladyNaUzivatela::defineRows(rows);   // the documents by user have rows of their own
+            } else if (table) {
+                for (const db::FieldDef& f : table->fields)
+                    rows.fieldDefs().add(f.name, typeOf(f), f.type == 'C' ? f.width : 0, f.decimals);
+                rows.createDataSet();
+            } else {
+                continue;
+            }
             rows.append();
             rows.post();
             for (const QString& field : CodeListTemplates::fields(t))
@@ -101,7 +106,7 @@ TEST(CodeListTemplates, TemplatesReadFieldsTheirTablesHave)
             }
             ++checked;
         }
-    EXPECT_GE(checked, 2 * 28);
+    EXPECT_GE(checked, 2 * 29);
 }
 
 TEST(CodeListTemplates, BlankLayoutTemplateRunsWithoutData)

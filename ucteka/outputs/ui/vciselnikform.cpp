@@ -3,6 +3,8 @@
 #include "ucteka/outputs/choicememory.h"
 #include "ucteka/outputs/codelistprint.h"
 #include "ucteka/outputs/codelisttemplates.h"
+#include "ucteka/outputs/dokladynauzivatela.h"
+#include "ucteka/outputs/zozdokluzivform.h"
 #include "ucteka/outputs/eventmanager.h"
 #include "ucteka/outputs/ui/shelloutputsenvironment.h"
 #include "ucteka/outputs/variablecategories.h"
@@ -12,12 +14,16 @@
 #include "ucteka/shell/formregistry.h"
 #include "ucteka/shell/shellcontext.h"
 
+#include "db/database.h"
 #include "db/dberror.h"
+#include "db/table.h"
 #include "platform/report/reporterror.h"
 #include "ui/iuserdialogs.h"
 #include "ui/maskedit.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -54,7 +60,7 @@ TVCiselnikForm::TVCiselnikForm(QWidget* parent)
 
 TVCiselnikForm::TVCiselnikForm(const OutputsEnvironment& environment, const Services& services, const CodeLists& lists,
                                QWidget* parent)
-    : TVystupyForm(environment, services, parent), lists_(lists), dialogs_(services.dialogs)
+    : TVystupyForm(environment, services, parent), lists_(lists), dialogs_(services.dialogs), launcher_(services.launcher)
 {
     setObjectName(QStringLiteral("VCiselnikForm"));
     // The base made its own part of the creation in its constructor; the list is this window's.
@@ -117,10 +123,8 @@ void TVCiselnikForm::PripravPriprav()
 {
     const TVCS member = TVCS(ListBox1Zostava);
     if (member == vcsNastUziv && TypPredlohy() != 1) {
-        // The documents by user read the agendas' documents, which this installation lacks.
         if (TypPredlohy() == 2)
-            dialogs_->MsgInfo(QString::fromUtf8(shell::FormRegistry::NotAvailableText));
-        SetAbortFlag(true);
+            DokladyNaUzivatelaPriprav();
         return;
     }
     const QString folder = CodeListPrint::folderOf(member, environment().firmFolder, lists_.sharedFolder);
@@ -138,6 +142,62 @@ void TVCiselnikForm::PripravPriprav()
     ZrusAVytvorSkupinuPremennych(category);
     AddFrParam(category, QStringLiteral("Firma"), lists_.firma);
     AddFrParam(category, QStringLiteral("ID_UZIV"), QString::number(lists_.userId));
+}
+
+void TVCiselnikForm::DokladyNaUzivatelaPriprav()
+{
+    TZozDoklUzivForm form;
+    form.singleEntry = lists_.singleEntry;
+    if (!launcher_ || launcher_->ShowModal(form) != ui::ModalResult::OK) {
+        SetAbortFlag(true);
+        return;
+    }
+    if (!form.anyChecked()) {
+        dialogs_->MsgInfo(QStringLiteral("Nebola vybratá žiadna agenda pre vytvorenie výstupu."));
+        SetAbortFlag(true);
+        return;
+    }
+    db::Database firm;
+    firm.setFolder(environment().firmFolder);
+    std::map<int, QString> names;
+    {
+        db::Table users(&firm, QStringLiteral("NastUziv.DBF"));
+        users.setReadOnly(true);
+        users.open();
+        names = DokladyNaUzivatela::userNames(users);
+    }
+    // The window's range: serial dates, 2 and 1000000 when the whole period is chosen.
+    const QDate base(1899, 12, 30);
+    const QDate from = base.addDays(qint64(ZacDatum)), to = base.addDays(qint64(KonDatum));
+
+    using T = TZozDoklUzivForm;
+    const std::pair<T::Box, const char*> order[] = {{T::cboxFV, "FV"}, {T::cboxFP, "FP"}, {T::cboxPH, "PH"},
+                                                    {T::cboxZV, "ZV"}, {T::cboxOP, "OP"}, {T::cboxOV, "OV"},
+                                                    {T::cboxSP, "SP"}, {T::cboxDE, lists_.singleEntry ? "PD" : "UD"}};
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Restore {
+        ~Restore() { QApplication::restoreOverrideCursor(); }
+    } restore;
+    DokladyNaUzivatela::defineRows(cdsTisk1);
+    for (const auto& [box, code] : order) {
+        if (!form.checked[box])
+            continue;
+        const DokladyNaUzivatela::Agenda& agenda = DokladyNaUzivatela::agenda(QLatin1String(code));
+        // An agenda this installation does not keep has no documents to list.
+        if (!QFileInfo::exists(firm.tablePath(agenda.table)))
+            continue;
+        db::Table documents(&firm, agenda.table);
+        documents.setReadOnly(true);
+        documents.open();
+        const int filter = box == T::cboxFV ? form.cboxFltFv : box == T::cboxFP ? form.cboxFltFp : 0;
+        DokladyNaUzivatela::addRows(cdsTisk1, documents, agenda, from, to, names, filter);
+    }
+    DokladyNaUzivatela::index(cdsTisk1);
+    SetDataset(QString::fromLatin1(CodeListTemplates::MasterDataset), &cdsTisk1);
+    const QString category = localisedCategory(QStringLiteral("zostavy"), environment().czech);
+    ZrusAVytvorSkupinuPremennych(category);
+    AddFrParam(category, QStringLiteral("filter_fv"), form.cboxFltFv);
+    AddFrParam(category, QStringLiteral("filter_fp"), form.cboxFltFp);
 }
 
 std::vector<TVCS> TVCiselnikForm::listedMembers() const

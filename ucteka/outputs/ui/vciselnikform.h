@@ -44,9 +44,12 @@ public:
 
 private:
     void naplnZoznam();
+    // The documents entered and changed by each user over the window's period.
+    void DokladyNaUzivatelaPriprav();
 
     CodeLists lists_;
     ui::IUserDialogs* dialogs_;
+    ui::IFormLauncher* launcher_;
 };
 
 }  // namespace outputs

@@ -1,6 +1,7 @@
 #include "ucteka/outputs/choicememory.h"
 #include "ucteka/outputs/shippedtemplates.h"
 #include "ucteka/outputs/ui/vciselnikform.h"
+#include "ucteka/outputs/zozdokluzivform.h"
 
 #include "db/batchmove.h"
 #include "db/memdataset.h"
@@ -94,6 +95,12 @@ protected:
         QString preview;
 
     protected:
+        // The program's run adds the firm's identity here (the common variables).
+        void VlozPremennePreVsetkyZostavy_FR() override
+        {
+            if (!frxReport1().variables.contains(QStringLiteral("Firma")))
+                AddFrParam(QStringLiteral("identifikácie firmy"), QStringLiteral("Firma"), QStringLiteral("Obchod u Mesta, s.r.o."));
+        }
         void ShowPreview(report::PageStream& stream, const QString&) override
         {
             stream.waitForFinished();
@@ -192,4 +199,70 @@ TEST_F(VCiselnikFormTest, MissingTableIsReportedByItsName)
     // The run left no work files behind in the firm's folder.
     EXPECT_EQ(QDir(env.firmFolder).entryList({QStringLiteral("_*")}, QDir::Files), QStringList());
     form.FormClose();
+}
+
+TEST_F(VCiselnikFormTest, DocumentsByUserAskForTheAgendas)
+{
+    // The firm's users and its issued invoices; no other agenda keeps a table in this firm.
+    db::MemDataset users;
+    users.fieldDefs().add("ID_UZIV", db::FieldType::Integer);
+    for (const char* f : {"PRIHL_MENO", "MENO", "PRIEZV"})
+        users.fieldDefs().add(f, db::FieldType::String, 20);
+    users.createDataSet();
+    users.appendRecord({1, "spravca", "Ján", "Novák"});
+    db::BatchMove::writeNewTable(users, QDir(env.firmFolder).filePath("NastUziv.DBF"), db::CodePage::Cp852);
+    db::MemDataset fakVy;
+    for (const char* f : {"cislo", "druh"})
+        fakVy.fieldDefs().add(f, db::FieldType::String, 13);
+    for (const char* f : {"datvystave", "dat_zarad", "dat_zmeny"})
+        fakVy.fieldDefs().add(f, db::FieldType::Date);
+    for (const char* f : {"id_zaradil", "id_zmenil"})
+        fakVy.fieldDefs().add(f, db::FieldType::Integer);
+    for (const char* f : {"zakl0", "zakl1", "zakl2", "mimodph", "dph1", "dph2"})
+        fakVy.fieldDefs().add(f, db::FieldType::Float, 15, 2);
+    fakVy.createDataSet();
+    fakVy.appendRecord({"2026001", "F", QDate(2026, 5, 4), QDate(2026, 5, 4), db::Value(), 1, 0, 1000.0, 0.0, 0.0, 0.0, 200.0, 0.0});
+    db::BatchMove::writeNewTable(fakVy, QDir(env.firmFolder).filePath("FakVy.DBF"), db::CodePage::Cp852);
+
+    Form form(*this);
+    form.FormShow();
+    form.choose(vcsNastUziv, QStringLiteral("cs53_002.fr3"));
+    launcher.expect(QStringLiteral("TZozDoklUzivForm"), [](ui::FormLogic&) { return ui::ModalResult::Cancel; });
+    form.UkazkaBtn->click();
+    EXPECT_TRUE(form.preview.isEmpty());
+
+    launcher.expect(QStringLiteral("TZozDoklUzivForm"), [](ui::FormLogic&) { return ui::ModalResult::OK; });
+    dialogs.expectExactMessage(ui::MsgDlgType::Information, QStringLiteral("Nebola vybratá žiadna agenda pre vytvorenie výstupu."),
+                               ui::ModalResult::OK);
+    form.UkazkaBtn->click();
+    EXPECT_TRUE(form.preview.isEmpty());
+
+    launcher.expect(QStringLiteral("TZozDoklUzivForm"), [](ui::FormLogic& f) {
+        auto& d = static_cast<TZozDoklUzivForm&>(f);
+        EXPECT_EQ(TZozDoklUzivForm::caption(TZozDoklUzivForm::cboxDE, d.singleEntry), QStringLiteral("Účtovný denník"));
+        d.OznacOdznacVsetky();   // every agenda, also those this firm has no table of
+        d.cboxFltFv = 1;
+        return ui::ModalResult::OK;
+    });
+    form.UkazkaBtn->click();
+    const QString& p = form.preview;
+    EXPECT_TRUE(p.contains(QStringLiteral(": Zoznam dokladov na užívateľa\n"))) << p.toStdString();
+    EXPECT_TRUE(p.contains(QStringLiteral(": Ján Novák (spravca)\n")));
+    EXPECT_TRUE(p.contains(QStringLiteral(": 1 000,00\n")));
+    EXPECT_EQ(form.frxReport1().variables.value(QStringLiteral("filter_fv")), QStringLiteral("1"));
+    form.FormClose();
+}
+
+TEST(TZozDoklUzivForm, MarkAllAndInvoiceFilters)
+{
+    TZozDoklUzivForm form;
+    EXPECT_FALSE(form.anyChecked());
+    EXPECT_FALSE(form.filterFvEnabled());
+    form.checked[TZozDoklUzivForm::cboxFP] = true;
+    EXPECT_TRUE(form.filterFpEnabled());
+    form.OznacOdznacVsetky();   // not all were on: all on
+    EXPECT_TRUE(form.filterFvEnabled());
+    form.OznacOdznacVsetky();   // all were on: all off
+    EXPECT_FALSE(form.anyChecked());
+    EXPECT_EQ(TZozDoklUzivForm::caption(TZozDoklUzivForm::cboxDE, true), QStringLiteral("Peňažný denník"));
 }
