@@ -1,4 +1,5 @@
 #include "ucteka/outputs/dokladynauzivatela.h"
+#include "ucteka/outputs/tests/documentfixtures.h"
 
 #include "db/memdataset.h"
 
@@ -12,24 +13,12 @@ class DokladyNaUzivatelaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        users.fieldDefs().add("ID_UZIV", db::FieldType::Integer);
-        users.fieldDefs().add("PRIHL_MENO", db::FieldType::String, 20);
-        users.fieldDefs().add("MENO", db::FieldType::String, 20);
-        users.fieldDefs().add("PRIEZV", db::FieldType::String, 20);
-        users.createDataSet();
+        outputstest::defineUsers(users);
         users.appendRecord({1, "spravca", "Ján", "Novák"});
         users.appendRecord({2, "eva", "Eva", "Malá"});
         users.appendRecord({4, "peter", "Peter", "Veľký"});   // user 3 was deleted
 
-        for (const char* f : {"cislo", "druh"})
-            fakVy.fieldDefs().add(f, db::FieldType::String, 13);
-        for (const char* f : {"datvystave", "dat_zarad", "dat_zmeny"})
-            fakVy.fieldDefs().add(f, db::FieldType::Date);
-        for (const char* f : {"id_zaradil", "id_zmenil"})
-            fakVy.fieldDefs().add(f, db::FieldType::Integer);
-        for (const char* f : {"zakl0", "zakl1", "zakl2", "mimodph", "dph1", "dph2"})
-            fakVy.fieldDefs().add(f, db::FieldType::Float, 15, 2);
-        fakVy.createDataSet();
+        outputstest::defineInvoices(fakVy);
     }
 
     void invoice(const char* number, const char* druh, QDate entered, int by, QDate changed, int changedBy)

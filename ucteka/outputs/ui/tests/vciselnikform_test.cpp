@@ -2,6 +2,7 @@
 #include "ucteka/outputs/shippedtemplates.h"
 #include "ucteka/outputs/ui/vciselnikform.h"
 #include "ucteka/outputs/zozdokluzivform.h"
+#include "ucteka/outputs/tests/documentfixtures.h"
 
 #include "db/batchmove.h"
 #include "db/memdataset.h"
@@ -205,22 +206,11 @@ TEST_F(VCiselnikFormTest, DocumentsByUserAskForTheAgendas)
 {
     // The firm's users and its issued invoices; no other agenda keeps a table in this firm.
     db::MemDataset users;
-    users.fieldDefs().add("ID_UZIV", db::FieldType::Integer);
-    for (const char* f : {"PRIHL_MENO", "MENO", "PRIEZV"})
-        users.fieldDefs().add(f, db::FieldType::String, 20);
-    users.createDataSet();
+    outputstest::defineUsers(users);
     users.appendRecord({1, "spravca", "Ján", "Novák"});
     db::BatchMove::writeNewTable(users, QDir(env.firmFolder).filePath("NastUziv.DBF"), db::CodePage::Cp852);
     db::MemDataset fakVy;
-    for (const char* f : {"cislo", "druh"})
-        fakVy.fieldDefs().add(f, db::FieldType::String, 13);
-    for (const char* f : {"datvystave", "dat_zarad", "dat_zmeny"})
-        fakVy.fieldDefs().add(f, db::FieldType::Date);
-    for (const char* f : {"id_zaradil", "id_zmenil"})
-        fakVy.fieldDefs().add(f, db::FieldType::Integer);
-    for (const char* f : {"zakl0", "zakl1", "zakl2", "mimodph", "dph1", "dph2"})
-        fakVy.fieldDefs().add(f, db::FieldType::Float, 15, 2);
-    fakVy.createDataSet();
+    outputstest::defineInvoices(fakVy);
     fakVy.appendRecord({"2026001", "F", QDate(2026, 5, 4), QDate(2026, 5, 4), db::Value(), 1, 0, 1000.0, 0.0, 0.0, 0.0, 200.0, 0.0});
     db::BatchMove::writeNewTable(fakVy, QDir(env.firmFolder).filePath("FakVy.DBF"), db::CodePage::Cp852);
 
