@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <functional>
+
 namespace outputs::LineTemplate {
 
 bool NajdiFunkciuVPredlohe(const QStringList& lines, const QString& ANazovFunkcie, QString& ARiadok)
@@ -127,8 +129,10 @@ QStringList OdstranZelk(QStringList lines, const QString& maker)
     return lines;
 }
 
-bool VlozZelkDoSuboru(const QString& path, const QString& maker, const QString& installation, bool html,
-                      const QString& userLayoutTitle)
+namespace {
+
+// Rewrites the file's lines when the change alters them; a missing file is left alone.
+bool rewrite(const QString& path, const std::function<QStringList(const QStringList&)>& change)
 {
     if (!QFileInfo(path).isFile())
         return true;
@@ -136,19 +140,21 @@ bool VlozZelkDoSuboru(const QString& path, const QString& maker, const QString& 
     const QStringList lines = TemplateFolder::readLines(path, &ok);
     if (!ok)
         return false;
-    return TemplateFolder::writeLines(path, VlozZelk(lines, maker, installation, html, userLayoutTitle));
+    const QStringList changed = change(lines);
+    return changed == lines || TemplateFolder::writeLines(path, changed);
+}
+
+}  // namespace
+
+bool VlozZelkDoSuboru(const QString& path, const QString& maker, const QString& installation, bool html,
+                      const QString& userLayoutTitle)
+{
+    return rewrite(path, [&](const QStringList& lines) { return VlozZelk(lines, maker, installation, html, userLayoutTitle); });
 }
 
 bool OdstranZelkZoSuboru(const QString& path, const QString& maker)
 {
-    if (!QFileInfo(path).isFile())
-        return true;
-    bool ok = false;
-    const QStringList lines = TemplateFolder::readLines(path, &ok);
-    if (!ok)
-        return false;
-    const QStringList kept = OdstranZelk(lines, maker);
-    return kept.size() == lines.size() || TemplateFolder::writeLines(path, kept);
+    return rewrite(path, [&](const QStringList& lines) { return OdstranZelk(lines, maker); });
 }
 
 }  // namespace outputs::LineTemplate

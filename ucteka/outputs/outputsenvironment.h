@@ -5,6 +5,7 @@
 // The program fills it from the open firm; tests fill it with their own folders and answers.
 // Unset functions mean: allowed, no setting, nothing remembered, no lock needed.
 
+#include "reportfunctions.h"
 #include "reportparameters.h"
 
 #include <QDate>
@@ -22,6 +23,9 @@ struct OutputsEnvironment {
     bool developerMode = false;       // "LA"/"LAH"
     bool testMode = false;            // "TEST"
     QString installation;             // the installation's identification before the maker line
+    // The engine session's private folder where stock-taking outputs leave "FyzInv"; empty
+    // when the stock module is not part of the program.
+    QString privateFolder;
 
     // The right of the active agenda for the operation ("V_Edit" ...); silent, the window
     // shows the refusal.
@@ -36,6 +40,8 @@ struct OutputsEnvironment {
     std::function<void()> unlockFirm;
     // Firm values of block 1 for the bank account id (0: the firm's own bank).
     std::function<FirmParameters(int IdBanky)> firmParameters;
+    // The euro rate valid at a date (the main data module's informative rate).
+    EuroRateAt euroRateAt;
     // Closes the main data module's print query and tables at the end of a run.
     std::function<void()> closePrintTables;
 };

@@ -5,6 +5,7 @@
 #include "ucteka/outputs/firmtemplates.h"
 #include "ucteka/outputs/invybczoform.h"
 #include "ucteka/outputs/reportfilters.h"
+#include "ucteka/outputs/reportfunctions.h"
 #include "ucteka/outputs/reportparameters.h"
 #include "ucteka/outputs/templatecontrols.h"
 #include "ucteka/outputs/variablecategories.h"
@@ -272,4 +273,52 @@ TEST(PartChooser, OffersThePartsAndWritesTheChosenOne)
     EXPECT_FALSE(TInVybCZoForm::VyberCast(launcher, other));
     EXPECT_EQ(preselected, 2);
     EXPECT_EQ(other, QStringLiteral("ad01_411.zur"));
+}
+
+TEST(ReportFunctions, MyFuncAnswers)
+{
+    const EuroRateAt rates = [](const QDate& d) -> std::optional<EuroRate> {
+        if (d < QDate(2008, 7, 1))
+            return std::nullopt;
+        return EuroRate{30.126, 1};
+    };
+    EXPECT_EQ(VypocetMyFunc("DAJINFOKURZEURA", "10.07.2008", rates, false), QStringLiteral("30,1260"));
+    EXPECT_EQ(VypocetMyFunc("DajInfoKurzEura_2", "01.01.2000", rates, false), QStringLiteral("0"));
+    EXPECT_EQ(VypocetMyFunc("INE", "x", rates, false), QString());
+    EXPECT_EQ(VypocetMyFunc("INE", "x", rates, true), QStringLiteral("neznama funkcia"));
+}
+
+TEST(ReportFunctions, UnitPriceOfAPackagedItem)
+{
+    using common::Currency6;
+    const std::vector<UnitConversion> table{{"kart", "ks", 12.4, 1}, {"l", "bal", 2, 5}};
+    UnitPriceInput in;
+    in.MJ_Bal = "kart";
+    in.MJ_Jedn = "ks";
+    in.Zaokruh = 2;
+    in.JednPocMJ = Currency6::FromInteger(1);
+    in.CenaMJ = Currency6::FromDouble(2.5);
+    in.PocBal = Currency6::FromInteger(1);
+    Currency6 koef;
+    double cena = -1;
+    ZistiJednotkovuCenu(in, table, koef, cena);
+    EXPECT_DOUBLE_EQ(koef.ToDouble(), 12);       // the row's count rounded to a whole number
+    EXPECT_DOUBLE_EQ(cena, 30);
+
+    // The row read the other way round.
+    in.MJ_Bal = "bal";
+    in.MJ_Jedn = "l";
+    ZistiJednotkovuCenu(in, table, koef, cena);
+    EXPECT_DOUBLE_EQ(koef.ToDouble(), 2.5);
+
+    // Same units; no row.
+    in.MJ_Bal = in.MJ_Jedn = "ks";
+    in.PocBal = Currency6::FromInteger(4);
+    ZistiJednotkovuCenu(in, table, koef, cena);
+    EXPECT_DOUBLE_EQ(koef.ToDouble(), 0.25);
+    in.MJ_Bal = "pal";
+    koef = Currency6::FromInteger(7);
+    ZistiJednotkovuCenu(in, table, koef, cena);
+    EXPECT_EQ(cena, 0);
+    EXPECT_DOUBLE_EQ(koef.ToDouble(), 7);
 }

@@ -50,6 +50,8 @@ OutputsEnvironment shellOutputsEnvironment()
     if (dm->AktFirma > 0)
         env.firmFolder = paths.DataFolderPath(core::ProgramPaths::CurrentFirm);
     env.workingDate = dm->UctovnyDatum;
+    if (ctx.stockModule)
+        env.privateFolder = paths.DataFolderPath(core::ProgramPaths::PrivateFolder);
     env.hasRight = [](const QString& operation) {
         shell::ShellContext& c = shell::shellContext();
         if (!c.rightsMode() || !c.rights || !c.main)
@@ -121,6 +123,16 @@ OutputsEnvironment shellOutputsEnvironment()
         return p;
     };
     env.closePrintTables = [dm] { dm->TlacQ.close(); };
+    env.euroRateAt = [dm](const QDate& date) -> std::optional<EuroRate> {
+        double home = 0, foreign = 0;
+        try {
+            if (!dm->currencies.VratInfoKurzEURA(date.toString(QStringLiteral("dd.MM.yyyy")), home, foreign))
+                return std::nullopt;
+        } catch (const db::DbError&) {
+            return std::nullopt;
+        }
+        return EuroRate{home, foreign};
+    };
     return env;
 }
 

@@ -11,10 +11,12 @@
 #include "ucteka/outputs/templatecopy.h"
 #include "ucteka/outputs/templatename.h"
 #include "ucteka/outputs/variablecategories.h"
+#include "ucteka/outputs/ui/outputsviews.h"
 #include "ucteka/outputs/ui/shelloutputsenvironment.h"
 
 #include "platform/db/dataset.h"
 #include "platform/db/dberror.h"
+#include "platform/db/tablefiles.h"
 #include "platform/report/fr3reader.h"
 #include "platform/report/fr3writer.h"
 #include "platform/report/layoutengine.h"
@@ -28,6 +30,8 @@
 #include "platform/ui/iuserdialogs.h"
 #include "platform/ui/maskedit.h"
 #include "platform/ui/progresswindow.h"
+#include "platform/ui/qtformlauncher.h"
+#include "platform/ui/qtuserdialogs.h"
 #include "platform/ui/reportpreview.h"
 
 #include <QAction>
@@ -42,6 +46,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPrinter>
@@ -86,9 +91,20 @@ TVystupyForm::TVystupyForm(const OutputsEnvironment& environment, const Services
 {
     setObjectName(QStringLiteral("VystupyForm"));
     setWindowTitle(QStringLiteral("Výstupy"));
+    // A program that has not set up its services yet still gets working dialogs.
     if (!services_.progress) {
         ownProgress_ = std::make_unique<ui::ProgressWindow>(this);
         services_.progress = ownProgress_.get();
+    }
+    if (!services_.dialogs) {
+        ownDialogs_ = std::make_unique<ui::QtUserDialogs>();
+        services_.dialogs = ownDialogs_.get();
+    }
+    if (!services_.launcher) {
+        auto launcher = std::make_unique<ui::QtFormLauncher>(this);
+        registerOutputsViews(*launcher);
+        ownLauncher_ = std::move(launcher);
+        services_.launcher = ownLauncher_.get();
     }
     build();
     wire();
@@ -126,6 +142,7 @@ void TVystupyForm::build()
     ComboBoxPredloha1->setObjectName(QStringLiteral("ComboBoxPredloha1"));
     ComboBoxPredloha1->setMaxVisibleItems(22);
     ComboBoxPredloha1->setMinimumContentsLength(30);
+    ComboBoxPredloha1->view()->setMinimumWidth(340);   // long titles stay readable when dropped down
     Label4->setBuddy(ComboBoxPredloha1);
     left->addWidget(ComboBoxPredloha1);
 
@@ -299,6 +316,9 @@ void TVystupyForm::wire()
         Edit1->clear();
         Edit1->setFocus();
     });
+    // F4 and a double click run the chooser button beside the field, as everywhere.
+    Edit1->installEventFilter(this);
+    edFilter->installEventFilter(this);
     connect(SpeedButton10, &QToolButton::clicked, this, [this] {
         const QString job = VyberZakazku();
         if (job.isEmpty())
@@ -408,14 +428,20 @@ void TVystupyForm::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void TVystupyForm::keyPressEvent(QKeyEvent* event)
+bool TVystupyForm::eventFilter(QObject* watched, QEvent* event)
 {
-    // F4 in the cost-centre filter opens its dialog, as the button beside it does.
-    if (event->key() == Qt::Key_F4 && edFilter->hasFocus()) {
-        sbtnStredisClick();
-        return;
+    const bool f4 = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F4;
+    if (f4 || event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == edFilter) {
+            sbtnStredisClick();
+            return true;
+        }
+        if (watched == Edit1 && SpeedButton10->isEnabled()) {
+            SpeedButton10->click();
+            return true;
+        }
     }
-    QDialog::keyPressEvent(event);
+    return QDialog::eventFilter(watched, event);
 }
 
 // ---- outputs and templates -----------------------------------------------------------------
@@ -438,15 +464,8 @@ void TVystupyForm::ListBox1Click()
     const QString number = TemplateName::outputNumber(VratCisloZostavy(int(ListBox1Zostava)));
     TEventManager::process().SetType(int(ListBox1Zostava));
     ComboBoxPredloha1NactiSeznam();
-    if (!rows_.empty()) {
-        const QString remembered = PrvaPredlohaZFirPrPr(PrefixPredlohy + number + QLatin1Char('_')).toLower();
-        for (size_t i = 0; i < rows_.size(); ++i)
-            if (rows_[i].fileName == remembered) {
-                listing_ = true;
-                ComboBoxPredloha1->setCurrentIndex(int(i));
-                listing_ = false;
-            }
-    }
+    if (!rows_.empty())
+        selectTemplate(PrvaPredlohaZFirPrPr(PrefixPredlohy + number + QLatin1Char('_')));
     ComboBoxPredloha1Change();
     Label4->setEnabled(ComboBoxPredloha1->isEnabled());
 }
@@ -615,36 +634,43 @@ void TVystupyForm::sbtnVolZostClick()
     PrepniVolitelneZostavy(on);
 }
 
+QString TVystupyForm::confirmedTemplate(const QString& right, const QString& question)
+{
+    if (!rightOrRefuse(right))
+        return {};
+    const QString name = currentTemplate();
+    if (name.isEmpty() || !services_.dialogs->MsgAskYesNo(question))
+        return {};
+    return name;
+}
+
+void TVystupyForm::selectTemplate(const QString& fileName)
+{
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].fileName == fileName.toLower()) {
+            listing_ = true;
+            ComboBoxPredloha1->setCurrentIndex(int(i));
+            listing_ = false;
+        }
+}
+
 void TVystupyForm::CopyBtnClick()
 {
-    if (!rightOrRefuse(QStringLiteral("V_Ins")))
-        return;
-    const QString name = currentTemplate();
+    const QString name = confirmedTemplate(QStringLiteral("V_Ins"), QStringLiteral("Skopírovať aktuálnu predlohu výstupnej zostavy?"));
     if (name.isEmpty())
-        return;
-    if (!services_.dialogs->MsgAskYesNo(QStringLiteral("Skopírovať aktuálnu predlohu výstupnej zostavy?")))
         return;
     const auto copy = TemplateCopier::copy(env_.templateFolder, name);
     if (!copy)
         return;
     ComboBoxPredloha1NactiSeznam();
-    for (size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].fileName == copy->fileName.toLower()) {
-            listing_ = true;
-            ComboBoxPredloha1->setCurrentIndex(int(i));
-            listing_ = false;
-        }
+    selectTemplate(copy->fileName);
     ComboBoxPredloha1Change();
 }
 
 void TVystupyForm::ZmazatBtnClick()
 {
-    if (!rightOrRefuse(QStringLiteral("V_Del")))
-        return;
-    const QString name = currentTemplate();
+    const QString name = confirmedTemplate(QStringLiteral("V_Del"), QStringLiteral("Zmazať aktuálnu predlohu výstupnej zostavy?"));
     if (name.isEmpty())
-        return;
-    if (!services_.dialogs->MsgAskYesNo(QStringLiteral("Zmazať aktuálnu predlohu výstupnej zostavy?")))
         return;
     const QStringList files = TemplateName::isFr3(name) ? QStringList{name} : TemplateName::partNames(name);
     for (const QString& f : files)
@@ -671,12 +697,7 @@ void TVystupyForm::EditPredBtnClick()
         }
         sestavaName_ = name;
     }
-    try {
-        designer ? PripravZostavu_FR() : PripravZostavu();
-    } catch (...) {
-        runFailed_ = true;
-    }
-    if (!AbortRequested()) {
+    if (guarded(name, [&] { designer ? PripravZostavu_FR() : PripravZostavu(); }) && !AbortRequested()) {
         const QString path = templatePath(name);
         if (EditTemplateText(path, designer) && designer && env_.developerMode) {
             // Templates ship without run-time values and with the version that saved them.
@@ -788,8 +809,6 @@ void TVystupyForm::PripravZostavu_FR()
     readRanges();
     NastavRozsahy();
     PripravPriprav();
-    if (!AbortRequested())
-        VlozPremennePreVsetkyZostavy_FR();
 }
 
 void TVystupyForm::readRanges()
@@ -812,6 +831,9 @@ void TVystupyForm::endRun()
         env_.closePrintTables();
     const QString keepHtml = work_.isReserved() ? work_.runName() + QStringLiteral(".htm") : QString();
     work_.remove();
+    if (!env_.privateFolder.isEmpty())
+        for (const char* f : {"FyzInv.dbf", "FyzInv.mdx"})
+            db::TableFiles::removeIfUnused(TemplateFolder::pathOf(env_.privateFolder, QString::fromLatin1(f)));
     if (!env_.firmFolder.isEmpty())
         RunWorkFiles::sweep(env_.firmFolder, keepHtml, env_.lockFirm, env_.unlockFirm);
     datasets_.clear();
@@ -823,17 +845,20 @@ void TVystupyForm::UkonciZostavu()
 {
     const QString name = sestavaName_.isEmpty() ? currentTemplate() : sestavaName_;
     if (noDataRun_) {
+        if (env_.closePrintTables)
+            env_.closePrintTables();
         datasets_.clear();
         ownedDatasets_.clear();
         noDataRun_ = false;
         sestavaName_.clear();
         return;
     }
-    if (!name.isEmpty()) {
+    if (!name.isEmpty())
         LineTemplate::OdstranZelkZoSuboru(templatePath(name), LineTemplate::makerText(env_.czech));
-        if (!runFailed_)
-            PrvaPredlohaDoFirPrPr(TemplateName::outputKey(name), name);
-    }
+    // The firm remembers the chosen template, not the part of it that was previewed: a
+    // part's name carries its digit where the output's key has "_".
+    if (!currentTemplate().isEmpty() && !runFailed_)
+        PrvaPredlohaDoFirPrPr(TemplateName::outputKey(currentTemplate()), currentTemplate());
     sestavaName_.clear();
     endRun();
 }
@@ -862,6 +887,29 @@ report::Report TVystupyForm::loadRunTemplate(const QString& name)
     if (TemplateName::isFr3(name))
         return frxReport1_;
     return report::ZurReader::readFile(templatePath(name));
+}
+
+std::unique_ptr<report::LayoutEngine> TVystupyForm::engineFor(const report::Report& tpl) const
+{
+    auto engine = std::make_unique<report::LayoutEngine>(tpl, &functions_);
+    for (const auto& [n, d] : datasets_)
+        engine->setDataset(n, d);
+    engine->setParameters(sestavaParams_);
+    return engine;
+}
+
+bool TVystupyForm::guarded(const QString& name, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const report::ReportError& e) {
+        showRunError(e.in(name).text());
+    } catch (const db::Abort&) {
+        runFailed_ = true;
+    } catch (const std::exception& e) {
+        showRunError(QStringLiteral("Chyba v predlohe %1: %2").arg(name, QString::fromUtf8(e.what())));
+    }
+    return !runFailed_;
 }
 
 void TVystupyForm::showRunError(const QString& text)
@@ -921,19 +969,16 @@ void TVystupyForm::UkazkaBtnClick()
             return;
         sestavaName_ = name;
     }
-    try {
+    guarded(name, [&] {
         designer ? PripravZostavu_FR() : PripravZostavu();
         if (!AbortRequested()) {
             if (name.isEmpty()) {
                 UkazGraf();
             } else {
                 const report::Report tpl = loadRunTemplate(name);
-                report::LayoutEngine engine(tpl, &functions_);
-                for (const auto& [n, d] : datasets_)
-                    engine.setDataset(n, d);
-                engine.setParameters(sestavaParams_);
+                const auto engine = engineFor(tpl);
                 report::PageStream stream;
-                stream.startLayout(&engine);
+                stream.startLayout(engine.get());
                 if (waitForFirstPage(stream))
                     ShowPreview(stream, tpl.name.isEmpty() ? name : tpl.name);
                 else
@@ -942,13 +987,7 @@ void TVystupyForm::UkazkaBtnClick()
                 stream.waitForFinished();
             }
         }
-    } catch (const report::ReportError& e) {
-        showRunError(e.in(name).text());
-    } catch (const db::Abort&) {
-        runFailed_ = true;
-    } catch (const std::exception& e) {
-        showRunError(QStringLiteral("Chyba v predlohe %1: %2").arg(name, QString::fromUtf8(e.what())));
-    }
+    });
     designer ? UkonciZostavu_FR() : UkonciZostavu();
 }
 
@@ -992,8 +1031,7 @@ void TVystupyForm::TlacBtnClick()
             return;
         }
         VystupNaTlaciaren = true;
-        bool ok = true;
-        try {
+        guarded(name, [&] {
             designer ? PripravZostavu_FR() : PripravZostavu();
             if (!AbortRequested()) {
                 if (name.isEmpty()) {
@@ -1008,14 +1046,8 @@ void TVystupyForm::TlacBtnClick()
                     }
                 }
             }
-        } catch (const report::ReportError& e) {
-            showRunError(e.in(name).text());
-        } catch (const db::Abort&) {
-            runFailed_ = true;
-        } catch (const std::exception& e) {
-            showRunError(QStringLiteral("Chyba v predlohe %1: %2").arg(name, QString::fromUtf8(e.what())));
-        }
-        ok = !runFailed_ && !AbortRequested();
+        });
+        const bool ok = !runFailed_ && !AbortRequested();
         designer ? UkonciZostavu_FR() : UkonciZostavu();
         VystupNaTlaciaren = false;
         PrvyCyklus = false;
@@ -1027,20 +1059,13 @@ void TVystupyForm::TlacBtnClick()
 void TVystupyForm::printLine(const QString& name, int count, bool driverCopies)
 {
     const report::Report tpl = report::ZurReader::readFile(templatePath(name));
-    report::LayoutEngine engine(tpl, &functions_);
-    for (const auto& [n, d] : datasets_)
-        engine.setDataset(n, d);
-    engine.setParameters(sestavaParams_);
-    const report::PageModel model = engine.run();
+    const report::PageModel model = engineFor(tpl)->run();
     printModel(model, count, driverCopies, tpl.name.isEmpty() ? name : tpl.name);
 }
 
 void TVystupyForm::printFastReport(int count, bool driverCopies)
 {
-    report::LayoutEngine engine(frxReport1_, &functions_);
-    for (const auto& [n, d] : datasets_)
-        engine.setDataset(n, d);
-    const report::PageModel model = engine.run();
+    const report::PageModel model = engineFor(frxReport1_)->run();
     if (MatrixPrinter) {
         // Raw text printing of dot-matrix templates comes with the text export.
         MatrixPrinter = false;

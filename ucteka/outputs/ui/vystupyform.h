@@ -22,6 +22,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -43,6 +44,7 @@ namespace db {
 class Dataset;
 }
 namespace report {
+class LayoutEngine;
 class PageModel;
 class PageStream;
 }
@@ -131,6 +133,11 @@ public:
     void VlozParametrePreVsetkyZostavy2(double ciastka, const QDate& datumEUR, const EuroParameters& euro);
     void VlozPrazdneParametre(int PocetParam) { outputs::VlozPrazdneParametre(sestavaParams_, PocetParam); }
     QString UpravParam(const QString& Param) const;
+    // The answer of an older-pack "MYFUNC_" report function.
+    QString VypocetMyFunc(const QString& Nazov, const QString& Hodnota) const
+    {
+        return outputs::VypocetMyFunc(Nazov, Hodnota, env_.euroRateAt, env_.developerMode);
+    }
     bool TotoStrediskoNie(const QString& S, bool isNew = false) const;
     bool NieJeVoFiltr(const QString& S, const QString& Filter) const;
     bool TatoZakazkaNie(const QString& S) const;
@@ -240,9 +247,15 @@ protected:
     // window offers the buttons and their rights, and these do nothing.
     virtual void UlozDoSuboru(const QString& Subor) { Q_UNUSED(Subor); }
     virtual void EmailText(bool Ukazka, bool ShowFrm) { Q_UNUSED(Ukazka); Q_UNUSED(ShowFrm); }
-    // The common report variables of every designer run go in here, after the descendant's
-    // preparation.
-    virtual void VlozPremennePreVsetkyZostavy_FR() {}
+    // The report variables every designer template may read (the firm, program settings, euro
+    // information, the output's filter). A descendant calls it once per run in its
+    // preparation, before its own variables, with the euro date, the amount and the bank.
+    virtual void VlozPremennePreVsetkyZostavy_FR(double datumEUR, double ciastka, int IdBanky)
+    {
+        Q_UNUSED(datumEUR);
+        Q_UNUSED(ciastka);
+        Q_UNUSED(IdBanky);
+    }
     // User layouts: the switch is offered with its right; the layouts arrive with their own
     // feature, until then the window stays in standard mode.
     virtual void PrepniVolitelneZostavy(bool on) { Q_UNUSED(on); }
@@ -257,12 +270,15 @@ protected:
     virtual bool EditTemplateText(const QString& path, bool designer);
 
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
     void wire();
     bool rightOrRefuse(const QString& operation);
+    // The chosen template once the right is granted and the question answered Yes; else empty.
+    QString confirmedTemplate(const QString& right, const QString& question);
+    void selectTemplate(const QString& fileName);
     void loadChosenTemplate();
     QString templatePath(const QString& name) const;
     void beginRun();
@@ -271,6 +287,9 @@ private:
     void readRanges();
     bool printModel(const report::PageModel& model, int copies, bool driverCopies, const QString& title);
     void showRunError(const QString& text);
+    // Runs a step of a run; an error is shown naming the template and marks the run failed.
+    bool guarded(const QString& name, const std::function<void()>& step);
+    std::unique_ptr<report::LayoutEngine> engineFor(const report::Report& tpl) const;
     void printLine(const QString& name, int copies, bool driverCopies);
     void printFastReport(int copies, bool driverCopies);
     void applyFilterText(const QString& text);
@@ -279,6 +298,8 @@ private:
     OutputsEnvironment env_;
     Services services_;
     std::unique_ptr<ui::ProgressWindow> ownProgress_;
+    std::unique_ptr<ui::IUserDialogs> ownDialogs_;
+    std::unique_ptr<ui::IFormLauncher> ownLauncher_;
     bool progressShown_ = false;
     report::FunctionRegistry functions_;
     report::Report frxReport1_;

@@ -69,6 +69,7 @@ public:
         d->first();
         SetDataset(QStringLiteral("Faktury"), std::move(d));
         if (JeFastReport) {
+            VlozPremennePreVsetkyZostavy_FR(QDate::currentDate().toJulianDay() - QDate(1899, 12, 30).toJulianDay(), 0, 0);
             ZrusAVytvorSkupinuPremennych(QStringLiteral("zostavy"));
             AddFrParam(QStringLiteral("zostavy"), QStringLiteral("Firma"), environment().firmParameters(0).FIRMA);
             AddFrParam(QStringLiteral("zostavy"), QStringLiteral("Obdobie"),

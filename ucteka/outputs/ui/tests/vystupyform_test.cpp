@@ -17,7 +17,9 @@
 #include "tests/support/scriptedlauncher.h"
 #include "tests/support/tempfolder.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -25,6 +27,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QMenu>
@@ -177,7 +180,7 @@ protected:
 
     void write(const QString& name, const QByteArray& text) { t.write("PREDLOHY/" + name, text); }
 
-    std::unique_ptr<TVTestForm> open()
+    std::unique_ptr<TVTestForm> open(bool show = true)
     {
         auto w = std::make_unique<TVTestForm>(env, TVystupyForm::Services{&dialogs, &launcher, &progress});
         w->setPrinterFactory(
@@ -191,7 +194,8 @@ protected:
                 return p;
             },
             [] { return QStringList{QStringLiteral("PDF")}; });
-        w->FormShow();
+        if (show)
+            w->FormShow();
         return w;
     }
 
@@ -256,6 +260,19 @@ TEST_F(OutputsWindow, OpensOnTheRememberedChoiceAndStoresItOnClose)
     again->ListBox1->setCurrentRow(2);
     again->FormCloseQuery();
     EXPECT_EQ(ChoiceMemory::process().lookup("DM").index, 1);
+}
+
+TEST_F(OutputsWindow, EscapeClosesAndTheChoiceIsKept)
+{
+    auto w = open(false);
+    QTimer::singleShot(0, w.get(), [&] {
+        w->ListBox1->setCurrentRow(1);
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(w->ListBox1, &esc);
+    });
+    EXPECT_EQ(w->exec(), int(QDialog::Rejected));
+    EXPECT_EQ(ChoiceMemory::process().lookup("DM").index, 1);
+    EXPECT_FALSE(TEventManager::process().isRegistered(w->DoSuboruBtn));
 }
 
 TEST_F(OutputsWindow, ListsTheOutputsTemplatesAndPreselectsTheFirmsTemplate)
@@ -422,6 +439,7 @@ TEST_F(OutputsWindow, MultiPartTemplatePrintsItsPartsInOrder)
     });
     w->UkazkaBtn->click();
     EXPECT_EQ(w->previewTitle, u("Druhá časť"));
+    EXPECT_EQ(memo, QStringLiteral("VZdm01_311.zur\r\n"));   // the template, not its part
     launcher.expect<TInVybCZoForm>([](TInVybCZoForm&) { return ModalResult::Cancel; });
     w->UkazkaBtn->click();
     EXPECT_EQ(w->previews, 1);
@@ -554,6 +572,12 @@ TEST_F(OutputsWindow, CostCentreFilterAndEventActions)
     EXPECT_EQ(w->FilterStredis, u(",10,ŽIADNE,"));
     EXPECT_FALSE(w->TotoStrediskoNie(""));
     EXPECT_TRUE(w->TotoStrediskoNie("20"));
+    // F4 in the field does what the button does; a cancel keeps the filter.
+    launcher.expect(QStringLiteral("TInFltStrForm"), ModalResult::Cancel);
+    QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+    QApplication::sendEvent(w->edFilter, &f4);
+    EXPECT_EQ(w->costCentreLists, 2);
+    EXPECT_EQ(w->edFilter->text(), u("10,žiadne"));
 
     w->pmEventActonsPopup();
     EXPECT_TRUE(w->miManageEvents->isVisible());
