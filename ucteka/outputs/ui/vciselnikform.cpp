@@ -194,6 +194,7 @@ void TVCiselnikForm::DokladyNaUzivatelaPriprav()
     }
     DokladyNaUzivatela::index(cdsTisk1);
     SetDataset(QString::fromLatin1(CodeListTemplates::MasterDataset), &cdsTisk1);
+    VlozPremennePreVsetkyZostavy_FR(double(base.daysTo(environment().workingDate)), 0, 0);
     const QString category = localisedCategory(QStringLiteral("zostavy"), environment().czech);
     ZrusAVytvorSkupinuPremennych(category);
     AddFrParam(category, QStringLiteral("filter_fv"), form.cboxFltFv);

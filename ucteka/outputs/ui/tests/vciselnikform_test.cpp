@@ -97,7 +97,7 @@ protected:
 
     protected:
         // The program's run adds the firm's identity here (the common variables).
-        void VlozPremennePreVsetkyZostavy_FR() override
+        void VlozPremennePreVsetkyZostavy_FR(double, double, int) override
         {
             if (!frxReport1().variables.contains(QStringLiteral("Firma")))
                 AddFrParam(QStringLiteral("identifikácie firmy"), QStringLiteral("Firma"), QStringLiteral("Obchod u Mesta, s.r.o."));
