@@ -73,6 +73,14 @@ const std::vector<CodeListCatalog::Item>& CodeListCatalog::all()
     return items;
 }
 
+const CodeListCatalog::Item& CodeListCatalog::item(TVCS member)
+{
+    for (const Item& i : all())
+        if (i.member == member)
+            return i;
+    return all().front();   // every member has its entry; the catalogue's test holds it
+}
+
 std::vector<CodeListCatalog::Item> CodeListCatalog::visible(bool czech, bool singleEntry)
 {
     std::vector<Item> out;

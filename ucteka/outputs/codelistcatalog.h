@@ -37,6 +37,8 @@ public:
 
     // Every entry, in the order of the catalogue.
     static const std::vector<Item>& all();
+    // The entry of a member.
+    static const Item& item(TVCS member);
     // The entries a firm sees, sorted by their texts as the list shows them.
     static std::vector<Item> visible(bool czech, bool singleEntry);
     // "CS" and the member's number plus one in two digits, then "_": the start of its templates.

@@ -8,10 +8,7 @@ namespace outputs {
 
 QString CodeListPrint::folderOf(TVCS member, const QString& firmFolder, const QString& sharedFolder)
 {
-    for (const CodeListCatalog::Item& item : CodeListCatalog::all())
-        if (item.member == member)
-            return item.shared ? sharedFolder : firmFolder;
-    return firmFolder;
+    return CodeListCatalog::item(member).shared ? sharedFolder : firmFolder;
 }
 
 void CodeListPrint::fill(db::Dataset& table, db::MemDataset& print, TVCS member)
@@ -42,13 +39,9 @@ void CodeListPrint::fill(db::Dataset& table, db::MemDataset& print, TVCS member)
 
 void CodeListPrint::fillFromFolder(const QString& folder, db::MemDataset& print, TVCS member)
 {
-    QString file;
-    for (const CodeListCatalog::Item& item : CodeListCatalog::all())
-        if (item.member == member)
-            file = item.table;
     db::Database database;
     database.setFolder(folder);
-    db::Table table(&database, file);
+    db::Table table(&database, CodeListCatalog::item(member).table);
     table.setReadOnly(true);
     table.open();
     fill(table, print, member);

@@ -182,14 +182,6 @@ const std::vector<ListDef>& lists()
     return all;
 }
 
-QString catalogueText(TVCS member)
-{
-    for (const CodeListCatalog::Item& item : CodeListCatalog::all())
-        if (item.member == member)
-            return item.text;
-    return {};
-}
-
 }  // namespace
 
 std::vector<CodeListTemplates::Template> CodeListTemplates::build(bool czech)
@@ -197,7 +189,7 @@ std::vector<CodeListTemplates::Template> CodeListTemplates::build(bool czech)
     std::vector<Template> out;
     for (const ListDef& def : lists()) {
         report::AutoTableSpec spec;
-        spec.name = czech ? QString::fromUtf8(def.cz) : *def.sk ? QString::fromUtf8(def.sk) : catalogueText(def.member);
+        spec.name = czech ? QString::fromUtf8(def.cz) : *def.sk ? QString::fromUtf8(def.sk) : CodeListCatalog::item(def.member).text;
         spec.dataset = QString::fromLatin1(MasterDataset);
         spec.texts = czech ? report::AutoTableTexts::czech() : report::AutoTableTexts::slovak();
         // A code list's run names the firm but gives no other part of its identity.

@@ -71,3 +71,16 @@ TEST(CodeListPrint, FoldersAndAMissingTable)
     db::MemDataset print;
     EXPECT_THROW(CodeListPrint::fillFromFolder(empty.path(), print, vcsMeny), db::DbError);
 }
+
+TEST(CodeListCatalog, EveryMemberOnceWithItsTemplateStart)
+{
+    std::vector<int> seen(TVCSCount, 0);
+    for (const CodeListCatalog::Item& item : CodeListCatalog::all())
+        ++seen[size_t(item.member)];
+    EXPECT_EQ(seen, std::vector<int>(TVCSCount, 1));
+    EXPECT_EQ(CodeListCatalog::item(vcsKurzy).table, "Kurzy.DBF");
+    EXPECT_EQ(CodeListCatalog::templateStart(vcsAdrStav), "CS01_");
+    EXPECT_EQ(CodeListCatalog::templateStart(vcsTypyMaj), "CS55_");
+    EXPECT_EQ(CodeListCatalog::indexFields(vcsAnalyt), "POHYB;CISLO");
+    EXPECT_TRUE(CodeListCatalog::indexFields(vcsMeny).isEmpty());
+}

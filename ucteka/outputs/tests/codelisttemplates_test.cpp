@@ -30,11 +30,7 @@ QString folderOf(const char* variant)
 
 QString tableOf(const QString& fileName)
 {
-    const TVCS member = TVCS(fileName.mid(2, 2).toInt() - 1);
-    for (const CodeListCatalog::Item& item : CodeListCatalog::all())
-        if (item.member == member)
-            return item.table;
-    return {};
+    return CodeListCatalog::item(TVCS(fileName.mid(2, 2).toInt() - 1)).table;
 }
 
 db::FieldType typeOf(const db::FieldDef& f)

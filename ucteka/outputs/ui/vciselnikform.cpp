@@ -131,11 +131,8 @@ void TVCiselnikForm::PripravPriprav()
     try {
         CodeListPrint::fillFromFolder(folder, cdsTisk1, member);
     } catch (const db::DbError& e) {
-        QString list;
-        for (const CodeListCatalog::Item& item : CodeListCatalog::all())
-            if (item.member == member)
-                list = item.text;
-        throw report::ReportError(QStringLiteral("Číselník „%1“ nie je možné otvoriť: %2").arg(list, QString::fromUtf8(e.what())));
+        throw report::ReportError(QStringLiteral("Číselník „%1“ nie je možné otvoriť: %2")
+                                      .arg(CodeListCatalog::item(member).text, QString::fromUtf8(e.what())));
     }
     SetDataset(QString::fromLatin1(CodeListTemplates::MasterDataset), &cdsTisk1);
     const QString category = localisedCategory(QStringLiteral("zostavy"), environment().czech);
