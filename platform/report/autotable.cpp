@@ -47,6 +47,15 @@ ReportObject rule(const QString& name, double y, double width, double thickness)
     return o;
 }
 
+Band makeBand(BandKind kind, const QString& name, double height)
+{
+    Band b;
+    b.kind = kind;
+    b.name = name;
+    b.height = height;
+    return b;
+}
+
 // A field reference of the master dataset as expressions write it.
 QString fieldRef(const QString& dataset, const QString& field)
 {
@@ -128,18 +137,13 @@ Report AutoTable::build(const AutoTableSpec& spec)
     const AutoTableTexts& t = spec.texts;
     const bool anySum = std::any_of(spec.columns.begin(), spec.columns.end(), [](const AutoTableColumn& c) { return c.sum; });
 
-    Band title;
-    title.kind = BandKind::ReportTitle;
-    title.name = QStringLiteral("ReportTitle1");
-    title.height = 34;
+    Band title = makeBand(BandKind::ReportTitle, QStringLiteral("ReportTitle1"), 34);
     title.objects.push_back(memo(QStringLiteral("Nazov"), 0, 0, width, 26, spec.name, TitleSize, true));
     if (anySum)
         title.onBeforePrint = QStringLiteral("ReportTitle1OnBeforePrint");
     page.bands.push_back(title);
 
-    Band header;
-    header.kind = BandKind::PageHeader;
-    header.name = QStringLiteral("PageHeader1");
+    Band header = makeBand(BandKind::PageHeader, QStringLiteral("PageHeader1"), 22 + HeadHeight + 2);
     const double firmWidth = spec.identityNumbers ? width * 0.6 : width;
     header.objects.push_back(memo(QStringLiteral("Firma"), 0, 0, firmWidth, 16, QStringLiteral("[<Firma>]"), FirmSize, true));
     if (spec.identityNumbers)
@@ -157,14 +161,10 @@ Report AutoTable::build(const AutoTableSpec& spec)
         h.frameColor = RuleColor;
         header.objects.push_back(h);
     }
-    header.height = 22 + HeadHeight + 2;
     page.bands.push_back(header);
 
-    Band data;
-    data.kind = BandKind::MasterData;
-    data.name = QStringLiteral("MasterData1");
+    Band data = makeBand(BandKind::MasterData, QStringLiteral("MasterData1"), RowHeight);
     data.dataset = spec.dataset;
-    data.height = RowHeight;
     data.stretch = true;
     for (size_t i = 0; i < spec.columns.size(); ++i) {
         const AutoTableColumn& c = spec.columns[i];
@@ -183,10 +183,7 @@ Report AutoTable::build(const AutoTableSpec& spec)
         data.onBeforePrint = QStringLiteral("MasterData1OnBeforePrint");
     page.bands.push_back(data);
 
-    Band footer;
-    footer.kind = BandKind::PageFooter;
-    footer.name = QStringLiteral("PageFooter1");
-    footer.height = 20;
+    Band footer = makeBand(BandKind::PageFooter, QStringLiteral("PageFooter1"), 20);
     footer.objects.push_back(rule(QStringLiteral("LinePata"), 2, width, 0.5));
     footer.objects.push_back(memo(QStringLiteral("Vytlacene"), 0, 4, width / 2, 14, QStringLiteral("%1 [Date]").arg(t.printed),
                                   FooterSize));
@@ -195,10 +192,7 @@ Report AutoTable::build(const AutoTableSpec& spec)
     page.bands.push_back(footer);
 
     if (anySum) {
-        Band summary;
-        summary.kind = BandKind::Summary;
-        summary.name = QStringLiteral("ReportSummary1");
-        summary.height = 24;
+        Band summary = makeBand(BandKind::Summary, QStringLiteral("ReportSummary1"), 24);
         summary.objects.push_back(rule(QStringLiteral("LineSpolu"), 2, width, 1));
         // "Spolu:" stands in the columns before the first summed one.
         const auto firstSum = size_t(std::find_if(spec.columns.begin(), spec.columns.end(),
