@@ -13,6 +13,6 @@ for f in "$demo"/DATASPOL/*; do
   case "${f##*/}" in [Ff][Ii][Rr][Mm][Yy].[Dd][Bb][Ff]) have_demo=yes ;; esac
 done
 if [ "$have_demo" = no ]; then
-  QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$build/ucteka/shell/Ucteka" --create-demo "$demo"
+  QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$build/ucteka/shell/Ucteka" --create-demo "$demo" "$@"
 fi
 UCTEKA_PROGRAM_DIR="$demo" exec "$build/ucteka/shell/Ucteka" "$@"

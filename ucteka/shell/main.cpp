@@ -18,6 +18,9 @@
 #include "ucteka/shell/shellcontext.h"
 #include "ucteka/shell/startupoptions.h"
 
+#include "ucteka/outputs/shippedtemplates.h"
+#include "ucteka/outputs/ui/outputsforms.h"
+
 #include "ucteka/core/firststartlock.h"
 #include "ucteka/core/programpaths.h"
 #include "ucteka/core/runningmarker.h"
@@ -27,6 +30,7 @@
 #include "db/schemacatalog.h"
 #include "db/templatebuilder.h"
 #include "ui/exceptionreporter.h"
+#include "ui/qtformlauncher.h"
 #include "ui/uiapplication.h"
 
 #include <QDir>
@@ -81,7 +85,7 @@ int main(int argc, char** argv)
     QStringList args = app.arguments();
     args.removeFirst();
 
-    // The demo set-up of the README: the templates and one demo firm, then end.
+    // The demo set-up of the README: the table and report templates and one demo firm, then end.
     if (args.value(0) == u"--create-demo") {
         const QString folder = QDir(args.value(1)).absolutePath();
         db::FileModes::makePath(folder);
@@ -90,6 +94,10 @@ int main(int argc, char** argv)
         shell::ShellUserDialogs dialogs;
         shell::ProgramModules modules(folder, shell::StartupOptions{}, dialogs, catalog);
         modules.prepareSharedFolder();
+        const bool czech = args.contains(QStringLiteral("CZ"), Qt::CaseInsensitive);
+        if (outputs::ShippedTemplates::install(QStringLiteral(TEMPLATES_DIR), czech,
+                                               modules.paths.DataFolderPath(core::ProgramPaths::Predlohy)) < 0)
+            return 1;
         return shell::DemoFirm::create(modules) > 0 ? 0 : 1;
     }
 
@@ -136,11 +144,14 @@ int main(int argc, char** argv)
         dialogs.MsgError(QString::fromUtf8("Chyba pri inicializácií BDE."));
         return 1;
     }
-    shell::ProgramModules modules(folder, context.options, dialogs, catalog);
+    // Small modal forms of other areas find their views here by class name.
+    ui::QtFormLauncher launcher;
+    shell::ProgramModules modules(folder, context.options, dialogs, catalog, &launcher);
     modules.opening->programVersion = shell::ProgramDataVersion;
     modules.opening->programVersionText = QString::fromLatin1(shell::ProgramVersionText);
     shell::registerShellDialogs();
     shell::registerShellDialogsB();
+    outputs::registerOutputsForms(launcher);
     shell::registerSharedCodebookDialogs(*modules.spol, context.options.czech());
     assets::AssetWindows assetWindows(*modules.dm, modules.rights.get());
     shell::TMesaloNast::process().readFromRegistry(shell::RegistryStore());
@@ -152,6 +163,7 @@ int main(int argc, char** argv)
     };
 
     shell::TMainForm main(modules);
+    launcher.setMainWindow(&main);
     main.splash = splash;
     main.show();
     main.FormShow();

@@ -1,4 +1,4 @@
-#include "reporttestapp.h"
+#include "tests/support/guiapplication.h"
 
 #include "db/datasource.h"
 #include "db/memdataset.h"
@@ -22,7 +22,7 @@ class LayoutTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reporttest::ensureApplication();
+        testsupport::ensureGuiApplication();
         adresy.name = "Adresy";
         adresy.fieldDefs().add("MESTO", db::FieldType::String, 20);
         adresy.fieldDefs().add("NAZOV", db::FieldType::String, 60);

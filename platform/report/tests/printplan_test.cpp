@@ -1,6 +1,6 @@
 // Which pages a print sends and how its copies are made; pages written as JPEG files.
 
-#include "reporttestapp.h"
+#include "tests/support/guiapplication.h"
 
 #include "tests/support/tempfolder.h"
 
@@ -83,7 +83,7 @@ TEST(PrintPlanTest, CopiesAsJobsOrByTheDriver)
 
 TEST(JpegExportTest, OneFilePerPage)
 {
-    reporttest::ensureApplication();
+    testsupport::ensureGuiApplication();
     PageModel m;
     for (int i = 0; i < 3; ++i) {
         LaidOutPage p;

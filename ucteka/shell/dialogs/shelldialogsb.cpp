@@ -6,7 +6,6 @@
 #include "ucteka/shell/dialogs/pendepredkontform.h"
 #include "ucteka/shell/dialogs/predkontform.h"
 #include "ucteka/shell/dialogs/seldirpathform.h"
-#include "ucteka/shell/dialogs/vciselnikform.h"
 #include "ucteka/shell/formregistry.h"
 #include "ucteka/shell/shellcontext.h"
 
@@ -35,7 +34,6 @@ void registerShellDialogsB()
 {
     FormRegistry& r = FormRegistry::instance();
     r.addModal(QStringLiteral("TOApForm"), opener<TOApForm>());
-    r.addModal(QStringLiteral("TVCiselnikForm"), opener<TVCiselnikForm>());
     r.addModal(QStringLiteral("TPredkontForm"), opener<TPredkontForm>());
     r.addModal(QStringLiteral("TSelDirPathForm"), opener<TSelDirPathForm>());
     r.addModal(QStringLiteral("TEdiSettingForm"), opener<TEdiSettingForm>());
