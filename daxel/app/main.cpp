@@ -19,6 +19,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Zelk"));
 
     ui::QtUserDialogs dialogs;
+    dialogs.setProgramTitleCaptions(true);
     const daxel::CommandLine line = daxel::ParseCommandLine(app.arguments().mid(1));
     if (!line.ok()) {
         for (const QString& warning : daxel::StartupWarnings(line))

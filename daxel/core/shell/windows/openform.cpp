@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -126,6 +127,9 @@ int TOpenForm::Execute(bool chooseMode, const FormClass* classFilter, int year, 
         btnImport->setVisible(chooseMode);
         yearChanged();
         sgDirectory->setFocus();
+        // Centred on the screen: at start-up the main window is not yet at its final place.
+        if (QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
+            move(screen->availableGeometry().center() - rect().center());
         const int result = exec();
         list_.reset();
         return result == QDialog::Rejected ? DocumentList::ResultCancel : result;
