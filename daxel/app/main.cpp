@@ -5,6 +5,7 @@
 #include "daxel/core/shell/messages.h"
 #include "daxel/core/shell/windows/mainform.h"
 #include "platform/ui/qtuserdialogs.h"
+#include "platform/ui/uiapplication.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,7 +13,8 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // Its notify() is the one catch site: an engine error in a handler is shown, never lost.
+    ui::UiApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Daxel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Daxel"));
     QApplication::setApplicationVersion(QStringLiteral(DAXEL_VERSION));
@@ -20,7 +22,9 @@ int main(int argc, char** argv)
 
     ui::QtUserDialogs dialogs;
     dialogs.setProgramTitleCaptions(true);
+    app.exceptionReporter().setUserDialogs(&dialogs);
     const daxel::CommandLine line = daxel::ParseCommandLine(app.arguments().mid(1));
+    app.installQtTranslations(line.settings.slovak() ? QStringLiteral("sk") : QStringLiteral("cs"));
     if (!line.ok()) {
         for (const QString& warning : daxel::StartupWarnings(line))
             daxel::ShowWarning(dialogs, warning);

@@ -3,6 +3,7 @@
 // ("." as decimal separator, dates dd.mm.yyyy, flags "1"/"0") and saved by name through the
 // document's store. These are the editor's own items, unlike the program's settings items.
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -24,6 +25,9 @@ public:
     QString ReadValueText() const;
     void WriteValueText(const QString& text);
     void SetValueQuiet(const QString& text);
+    // The edit control last bound to the item (the binders in the windows set it).
+    void SetControl(QObject* control) { Control = control; }
+    QPointer<QObject> Control;
 
     const QString& Ident() const { return ident_; }
     TMCfgStore& Store() const { return store_; }

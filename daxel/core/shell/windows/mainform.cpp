@@ -144,8 +144,11 @@ bool TMainForm::ConnectData()
         line_.settings.UserCfgHandle = cfgHandle_.get();
         cfgHandle_->RegisterInteger(QStringLiteral("OpenYear"), 0);
         cfgHandle_->RegisterInteger(QStringLiteral("PrintDefInkColor"), 0);
-        // The data tables are checked now, so that a missing one ends the start, not File/Open.
-        dataConnection_->CreateDirectory();
+        // The directory is checked now, so that a missing or damaged table ends the start
+        // rather than File/Open.
+        auto directory = dataConnection_->CreateDirectory();
+        directory->Open();
+        directory->Close();
         ok = true;
     } catch (const EDbFileNotFound&) {
         // The warning named the table already.

@@ -2,12 +2,18 @@
 // File/Open result handling, the stored year, the list's empty row and year choice.
 #include "daxel/core/registry/formregistry.h"
 #include "daxel/core/shell/windows/mainform.h"
+#include "daxel/core/fieldset/booleancfgitem.h"
+#include "daxel/core/fieldset/currencycfgitem.h"
+#include "daxel/core/fieldset/mcfgstore.h"
+#include "daxel/core/shell/windows/cfgitembinders.h"
 #include "daxel/core/shell/windows/instrform.h"
+#include "platform/ui/editnum.h"
 #include "daxel/core/shell/windows/openform.h"
 #include "daxel/core/storage/tests/storagefixture.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -155,6 +161,65 @@ TEST(InstrForm, OpensAtTheAnchorsRow)
     EXPECT_EQ(form.grid()->currentRow(), 1);
     TInstrForm unknown(text, QStringLiteral("H9"), nullptr);
     EXPECT_EQ(unknown.markedRow(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowsTest, DamagedDirectoryEndsTheStartWithTheEnginesMessageAndChangesNothing)
+{
+    const QString path = dir.file(QStringLiteral("DATA0001/DXDIR.DBF"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    bytes.truncate(20);   // a header cut short
+    file.resize(0);
+    file.write(bytes);
+    file.close();
+    TMainForm window(line(), dialogs, dir.path());
+    window.runOpenForm = [](TOpenForm&) -> int {
+        ADD_FAILURE() << "the list must not open";
+        return 2;
+    };
+    dialogs.expectMessage(ui::MsgDlgType::Warning, QString(), ui::ModalResult::OK);
+    window.WMStartup();
+    EXPECT_TRUE(window.ending());
+    QFile again(path);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), bytes);
+}
+
+TEST(CfgItemBinders, ControlsAndItemsExchangeValues)
+{
+    app();
+    cfg::TMCfgStore store;
+    cfg::TStringCfgItem code(store, QStringLiteral("kod"), QStringLiteral("002"), 3);
+    QComboBox combo;
+    combo.addItems({QStringLiteral("001 - prvý"), QStringLiteral("002 - druhý")});
+    cfg::SetComboBox(code, combo);
+    EXPECT_EQ(combo.currentIndex(), 1);
+    EXPECT_EQ(code.Control, &combo);
+
+    cfg::TCurrencyCfgItem amount(store, QStringLiteral("r01"), common::Currency::FromInteger(12), 15, 2);
+    ui::TEditNum edit;
+    cfg::SetEditNum(amount, edit);
+    EXPECT_EQ(edit.maxDecim(), 2);
+    EXPECT_DOUBLE_EQ(edit.value(), 12.0);
+    edit.setValue(1234.567);
+    cfg::GetEditNum(amount, edit);
+    EXPECT_EQ(amount.ReadValueText(), QStringLiteral("1234.57"));
+
+    cfg::TBooleanCfgItem flag(store, QStringLiteral("b"), true);
+    QCheckBox box;
+    int clicks = 0;
+    QObject::connect(&box, &QCheckBox::toggled, [&] { ++clicks; });
+    cfg::SetCheckBox(flag, box, false);
+    EXPECT_TRUE(box.isChecked());
+    EXPECT_EQ(clicks, 0);
+    flag.SetBool(false);
+    cfg::SetCheckBox(flag, box, true);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
