@@ -82,4 +82,9 @@ QString PromptSaveFileName(ui::IUserDialogs& dialogs, const QString& defaultName
     return dialogs.AskSaveFileName(SaveFileProposal(defaultName), QString(), filter);
 }
 
+int PopupChoice(ui::IUserDialogs& dialogs, const QStringList& items, int checkedIndex, int x, int y)
+{
+    return dialogs.ChooseFromList(items, QPoint(x, y), checkedIndex);
+}
+
 }  // namespace daxel

@@ -25,5 +25,7 @@ bool InputNumber(ui::IUserDialogs& dialogs, const QString& caption, const QStrin
 // The save dialog of the exports: the proposed name loses "/", ":" and "\"; empty when cancelled.
 QString PromptSaveFileName(ui::IUserDialogs& dialogs, const QString& defaultName, const QString& ext);
 QString SaveFileProposal(const QString& defaultName);
+// A pop-up list at a screen position with one entry marked; the chosen index or -1.
+int PopupChoice(ui::IUserDialogs& dialogs, const QStringList& items, int checkedIndex, int x, int y);
 
 }  // namespace daxel

@@ -100,4 +100,11 @@ void ShowInstructions(const TMRowText& text, const QString& key, QWidget* parent
     form.exec();
 }
 
+void ShowTextRows(const QStringList& lines, const QString& title, QWidget* parent)
+{
+    TMRowText text(title);
+    text.AddLines(lines);
+    ShowInstructions(text, QString(), parent);
+}
+
 }  // namespace daxel

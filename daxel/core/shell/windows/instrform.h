@@ -27,5 +27,7 @@ private:
 
 // Shows a text at a key's row, modally.
 void ShowInstructions(const TMRowText& text, const QString& key, QWidget* parent);
+// Shows plain lines from the first row.
+void ShowTextRows(const QStringList& lines, const QString& title, QWidget* parent);
 
 }  // namespace daxel
