@@ -62,6 +62,8 @@ TMainForm::TMainForm(const CommandLine& line, ui::IUserDialogs& dialogs, const Q
 
 TMainForm::~TMainForm()
 {
+    // Form windows own stores that use the connections: they go first.
+    qDeleteAll(mdi_->subWindowList());
     qApp->removeEventFilter(this);
     setRegistryReporter({});
     DisconnectData();

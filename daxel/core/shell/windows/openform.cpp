@@ -1,5 +1,6 @@
 #include "daxel/core/shell/windows/openform.h"
 
+#include "daxel/core/settings/cfgstore.h"
 #include "daxel/core/shell/windows/filenewform.h"
 #include "daxel/core/storage/dbfilenotfound.h"
 
@@ -127,16 +128,42 @@ int TOpenForm::Execute(bool chooseMode, const FormClass* classFilter, int year, 
         btnImport->setVisible(chooseMode);
         yearChanged();
         sgDirectory->setFocus();
+        restoreSize();
         // Centred on the screen: at start-up the main window is not yet at its final place.
         if (QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
             move(screen->availableGeometry().center() - rect().center());
         const int result = exec();
+        storeSize();
         list_.reset();
         return result == QDialog::Rejected ? DocumentList::ResultCancel : result;
     } catch (const EDbFileNotFound&) {
         list_.reset();
         return DocumentList::ResultCancel;
     }
+}
+
+void TOpenForm::restoreSize()
+{
+    cfg::TCfgHandle* handle = list_->settings().UserCfgHandle;
+    if (!handle)
+        return;
+    handle->RegisterInteger(QStringLiteral("OpenFormWidth"), 0);
+    handle->RegisterInteger(QStringLiteral("OpenFormHeight"), 0);
+    const QSize stored(handle->ReadInteger(QStringLiteral("OpenFormWidth")),
+                       handle->ReadInteger(QStringLiteral("OpenFormHeight")));
+    // A size from another, larger screen is kept within this one.
+    if (stored.width() > 0 && stored.height() > 0 && screen())
+        resize(stored.boundedTo(screen()->availableGeometry().size()).expandedTo(minimumSize()));
+}
+
+void TOpenForm::storeSize()
+{
+    cfg::TCfgHandle* handle = list_->settings().UserCfgHandle;
+    if (!handle || (handle->ReadInteger(QStringLiteral("OpenFormWidth")) == width() &&
+                    handle->ReadInteger(QStringLiteral("OpenFormHeight")) == height()))
+        return;
+    handle->WriteInteger(QStringLiteral("OpenFormWidth"), width());
+    handle->WriteInteger(QStringLiteral("OpenFormHeight"), height());
 }
 
 void TOpenForm::fillYears(int year)

@@ -42,6 +42,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The list's size is remembered per user.
+    void restoreSize();
+    void storeSize();
     void fillYears(int year);
     void yearChanged();
     void refill(bool keepSelection);

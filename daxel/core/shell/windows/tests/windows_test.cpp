@@ -223,3 +223,35 @@ TEST(CfgItemBinders, ControlsAndItemsExchangeValues)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WindowsTest, DocumentListRemembersItsSizePerUser)
+{
+    cfg::TCfgStore registry(dialogs);
+    cfg::TCfgHandle handle(registry);
+    handle.EnterLevel({QStringLiteral("J.Novak")});
+    StartupSettings settings = line().settings;
+    settings.UserCfgHandle = &handle;
+    TDbfDataConnection connection(firm(), settings, dialogs, nullptr);
+    {
+        TOpenForm form;
+        QTimer::singleShot(0, &form, [&form] {
+            form.resize(700, 520);
+            form.reject();
+        });
+        form.Execute(false, nullptr, 0, connection);
+    }
+    EXPECT_EQ(handle.ReadInteger(QStringLiteral("OpenFormWidth")), 700);
+    EXPECT_EQ(handle.ReadInteger(QStringLiteral("OpenFormHeight")), 520);
+    TOpenForm again;
+    QSize shown;
+    QTimer::singleShot(0, &again, [&] {
+        shown = again.size();
+        again.reject();
+    });
+    again.Execute(false, nullptr, 0, connection);
+    EXPECT_EQ(shown, QSize(700, 520));
+}
+
+}  // namespace
