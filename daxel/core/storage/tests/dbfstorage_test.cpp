@@ -24,42 +24,14 @@ namespace {
 
 const QString kLockWarning = QStringLiteral("Záznam sa nepodarilo zamknúť.\nPravdepodobne je už používaný.");
 
-class DbfStorageTest : public ::testing::Test {
+class DbfStorageTest : public daxeltest::StorageTest {
 protected:
-    void SetUp() override
-    {
-        settings.CountryVariant = 1;
-        daxeltest::writeStorageTables(dir.path());
-    }
-
-    std::unique_ptr<TDbStore> newStore(const QString& code)
-    {
-        auto store = connection.CreateStore(code);
-        return std::unique_ptr<TDbStore>(static_cast<TDbStore*>(store.release()));
-    }
-
     int saveNew(const QString& code, const QString& name, const QString& value = QStringLiteral("v"))
     {
-        auto store = newStore(code);
-        store->Open(false);
-        store->CurrentName = QStringLiteral("r01");
-        QString v = value;
-        store->Exchange(QStringLiteral("Text"), v);
-        dialogs.expectText(QStringLiteral("Zadajte názov (popis)"), name);
-        EXPECT_TRUE(store->Close());
-        return store->FileId;
+        return StorageTest::saveNew(code, name, {{QStringLiteral("r01"), QStringLiteral("Text"), value}});
     }
 
-    int rowsOf(const QString& table, int fileId)
-    {
-        db::Database database(nullptr, dir.path());
-        db::Table t(&database, table);
-        t.open();
-        int n = 0;
-        for (t.first(); !t.eof(); t.next())
-            n += t.fieldByName(QStringLiteral("FILEID")).asInteger() == fileId;
-        return n;
-    }
+    int rowsOf(const QString& table, int fileId) { return int(storedValues(table, fileId).size()); }
 
     std::vector<TDirRec> list(const QStringList& codes)
     {
@@ -69,11 +41,6 @@ protected:
         directory->FillList(entries, codes);
         return entries;
     }
-
-    testsupport::TempFolder dir;
-    testsupport::ScriptedDialogs dialogs;
-    StartupSettings settings;
-    TDbfDataConnection connection{dir.path(), settings, dialogs, nullptr};
 };
 
 TEST(ItemsTable, ByCountryAndYear)

@@ -65,20 +65,11 @@ TEST(DocumentFilter, EntryTexts)
               QStringLiteral("Iný - ? Neznámý druh formulára \"XX01\" ?"));
 }
 
-class DocumentListTest : public ::testing::Test {
+class DocumentListTest : public daxeltest::StorageTest {
 protected:
-    void SetUp() override { daxeltest::writeStorageTables(dir.path()); }
-
     int saveNew(const QString& code, const QString& name)
     {
-        auto store = connection.CreateStore(code);
-        store->Open(false);
-        store->CurrentName = QStringLiteral("a");
-        QString v = QStringLiteral("1");
-        store->Exchange(QString(), v);
-        dialogs.expectText(QStringLiteral("Zadajte názov (popis)"), name);
-        store->Close();
-        return static_cast<TDbStore&>(*store).FileId;
+        return StorageTest::saveNew(code, name, {{QStringLiteral("a"), QString(), QStringLiteral("1")}});
     }
 
     static QStringList names(const DocumentList& list)
@@ -88,11 +79,6 @@ protected:
             out << e.Name;
         return out;
     }
-
-    testsupport::TempFolder dir;
-    testsupport::ScriptedDialogs dialogs;
-    StartupSettings settings = settingsFor(2, 1);
-    TDbfDataConnection connection{dir.path(), settings, dialogs, nullptr};
 };
 
 TEST_F(DocumentListTest, ListsOnlyAllowedCodesOfTheYear)

@@ -16,32 +16,14 @@ using namespace daxel;
 
 namespace {
 
-class StoreTest : public ::testing::Test {
+class StoreTest : public daxeltest::StorageTest {
 protected:
-    void SetUp() override
-    {
-        settings.CountryVariant = 1;
-        daxeltest::writeStorageTables(dir.path());
-    }
-
-    std::unique_ptr<TDbStore> newStore(const QString& code = QStringLiteral("FSDPFB24"))
-    {
-        auto store = connection.CreateStore(code);
-        return std::unique_ptr<TDbStore>(static_cast<TDbStore*>(store.release()));
-    }
-
-    // Saves the values as a new document named "Doc" and returns its number.
     int saveNew(const std::vector<std::pair<QString, QString>>& values)
     {
-        auto store = newStore();
-        store->Open(false);
-        for (auto [name, value] : values) {
-            store->CurrentName = name;
-            store->Exchange(QString(), value);
-        }
-        dialogs.expectText(QStringLiteral("Zadajte názov (popis)"), QStringLiteral("Doc"));
-        EXPECT_TRUE(store->Close());
-        return store->FileId;
+        std::vector<Item> items;
+        for (const auto& [name, value] : values)
+            items.push_back({name, QString(), value});
+        return StorageTest::saveNew(QStringLiteral("FSDPFB24"), QStringLiteral("Doc"), items);
     }
 
     QString load(int fileId, const QString& name, const QString& def = QStringLiteral("default"))
@@ -55,24 +37,6 @@ protected:
         store->Close();
         return value;
     }
-
-    QStringList storedValues(const QString& table, int fileId)
-    {
-        db::Database database(nullptr, dir.path());
-        db::Table t(&database, table);
-        t.open();
-        QStringList values;
-        for (t.first(); !t.eof(); t.next())
-            if (t.fieldByName(QStringLiteral("FILEID")).asInteger() == fileId)
-                values << t.fieldByName(QStringLiteral("ITEMNAME")).asString() + u'=' +
-                              t.fieldByName(QStringLiteral("ITEMVALUE")).asString();
-        return values;
-    }
-
-    testsupport::TempFolder dir;
-    testsupport::ScriptedDialogs dialogs;
-    StartupSettings settings;
-    TDbfDataConnection connection{dir.path(), settings, dialogs, nullptr};
 };
 
 TEST(MemStr, KeysAreCaseInsensitiveAndSplitBack)
