@@ -47,6 +47,8 @@ ModalResult QtUserDialogs::MessageDlgCaptions(const QString& text, MsgDlgType ty
 {
     MessageDialog dialog(text, type, buttons, captions, proportionalFont, memo, defaultButton, wordWrap,
                          dialogParent());
+    if (programTitleCaptions_)
+        dialog.setWindowTitle(QGuiApplication::applicationDisplayName());
     return dialog.run();
 }
 

@@ -15,6 +15,8 @@ public:
     // Dialogs open over the active window, or over the main window when none is active.
     explicit QtUserDialogs(QWidget* mainWindow = nullptr);
     void setMainWindow(QWidget* mainWindow);
+    // Programs whose message boxes all carry the program's title rather than their type.
+    void setProgramTitleCaptions(bool on) { programTitleCaptions_ = on; }
 
     ModalResult MessageDlgCaptions(const QString& text, MsgDlgType type, const MsgDlgButtons& buttons,
                                    const QStringList& captions, bool proportionalFont, bool memo,
@@ -43,6 +45,7 @@ private:
     QWidget* dialogParent() const;
 
     QPointer<QWidget> mainWindow_;
+    bool programTitleCaptions_ = false;
 };
 
 }  // namespace ui
