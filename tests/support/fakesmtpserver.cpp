@@ -202,17 +202,26 @@ std::string FakeSmtpServer::caFile()
 
 std::vector<FakeSmtpSession> FakeSmtpServer::sessions() const
 {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    settled_.wait_for(lock, std::chrono::seconds(5), [this] { return talking_ == 0; });
     return sessions_;
 }
 
 void FakeSmtpServer::session(int client, const std::atomic<bool>& stop)
 {
+    {
+        std::lock_guard lock(mutex_);
+        ++talking_;
+    }
     LineConnection conn(client);
     FakeSmtpSession s;
     const auto record = [this, &s] {
-        std::lock_guard lock(mutex_);
-        sessions_.push_back(s);
+        {
+            std::lock_guard lock(mutex_);
+            sessions_.push_back(s);
+            --talking_;
+        }
+        settled_.notify_all();
     };
     conn.reply("220 fake.test ESMTP");
     std::string line;

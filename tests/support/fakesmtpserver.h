@@ -8,6 +8,7 @@
 #include "tests/support/loopbacklistener.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -47,6 +48,8 @@ public:
     int port() const { return listener_.port(); }
     // The PEM file of the test authority that issued the server's certificate.
     static std::string caFile();
+    // The finished sessions; waits (up to 5 s) for one still talking, since a client may
+    // return before the server has seen it hang up.
     std::vector<FakeSmtpSession> sessions() const;
 
 private:
@@ -55,6 +58,8 @@ private:
     Options options_;
     mutable std::mutex mutex_;
     std::vector<FakeSmtpSession> sessions_;
+    mutable std::condition_variable settled_;
+    int talking_ = 0;
     LoopbackListener listener_;
 };
 
