@@ -645,6 +645,9 @@ void DbfFile::create(const QString& path, const std::vector<FieldDef>& fields, C
     h[OffIndexFlag] = 0;  // indexes live in memory; no production index file
     h[OffLanguageDriver] = char(Codec::languageDriver(codePage));
     head.append('\x1A');
+    // Tags and change log of a table this one replaces describe other records.
+    TagCache::discard(path);
+    ChangeLog::discard(path);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, FileModes::filePermissions()))
         throwDbError(ErrorCode::Io, QStringLiteral("Tabuľku nemožno vytvoriť: %1").arg(file.errorString()), path);

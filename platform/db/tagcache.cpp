@@ -177,23 +177,48 @@ private:
         ::closedir(d);
     }
 
-    static void write(const std::string& path, const std::string& bytes)
+    static bool writeAll(int fd, const std::string& bytes)
     {
-        removeOrphans(path);
-        const std::string tmp = path + "." + std::to_string(::getpid()) + ".tmp";
-        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, FileModes::File);
-        if (fd < 0)
-            return;   // a folder we may not write to: no cache
         size_t done = 0;
         while (done < bytes.size()) {
             const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
             if (n <= 0)
-                break;
+                return false;
             done += size_t(n);
         }
-        const bool ok = done == bytes.size() && ::fsync(fd) == 0;
-        ::close(fd);
-        if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0)
+        return ::fsync(fd) == 0;
+    }
+
+    // The file is written without a name and named only when complete, so that a folder
+    // listed meanwhile (a backup, a copy of the firm) sees no half-written file come and go.
+    static void write(const std::string& path, const std::string& bytes)
+    {
+        removeOrphans(path);
+        const std::string tmp = path + "." + std::to_string(::getpid()) + ".tmp";
+        const size_t slash = path.rfind('/');
+        const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
+        int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, FileModes::File);
+        if (fd >= 0) {
+            const std::string self = "/proc/self/fd/" + std::to_string(fd);
+            ::unlink(tmp.c_str());
+            const bool ok = writeAll(fd, bytes)
+                            && ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW) == 0;
+            ::close(fd);
+            if (!ok)
+                return;
+        } else {
+            // A file system without unnamed files.
+            fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, FileModes::File);
+            if (fd < 0)
+                return;   // a folder we may not write to: no cache
+            const bool ok = writeAll(fd, bytes);
+            ::close(fd);
+            if (!ok) {
+                ::unlink(tmp.c_str());
+                return;
+            }
+        }
+        if (::rename(tmp.c_str(), path.c_str()) != 0)
             ::unlink(tmp.c_str());
     }
 
