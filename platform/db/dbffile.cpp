@@ -462,7 +462,8 @@ void DbfFile::maintainIndexes(quint32 recno, const char* data)
 // Under the header lock, before the record and the stamp reach the file.
 void DbfFile::noteChange(quint32 recno)
 {
-    if (readOnly())
+    // Readers of a small table rebuild; the log they find behind tells them so.
+    if (readOnly() || recordCount_ < MinRecordsToKeepTags)
         return;
     // A new epoch of the log starts at this stamp, which the current tags show.
     if (const quint64 epoch = log_->note(stamp_, recno)) {

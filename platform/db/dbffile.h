@@ -146,6 +146,9 @@ public:
     void refresh(MemIndex& idx);
     // How the last stale tag was brought up to date (the tests and the benchmark ask).
     enum class Refresh { None, FollowedLog, FromCache, Built };
+    // Below this many records a tag builds faster than its cache file or log is read: such
+    // tables keep neither.
+    static constexpr quint32 MinRecordsToKeepTags = 2048;
     Refresh lastRefresh() const { return lastRefresh_; }
 
     LockFile& locks() { return *locks_; }

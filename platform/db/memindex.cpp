@@ -501,12 +501,13 @@ bool MemIndex::load(const char* data, size_t size, std::shared_ptr<const void> h
                  keysAt = headsAt + pad8(size_t(head.count) * 4), end = keysAt + pad8(size_t(head.arena));
     if (end != size)
         return fail();
-    keyOffset_.resize(head.records);
-    std::memcpy(keyOffset_.data(), data + offsAt, size_t(head.records) * 4);
-    std::vector<quint32> lengths(head.blocks);
-    std::vector<quint16> shared(head.blocks);
-    std::memcpy(lengths.data(), data + lengthsAt, lengths.size() * 4);
-    std::memcpy(shared.data(), data + sharedAt, shared.size() * 2);
+    // Copied with assign, not resized and filled: the pages are touched once.
+    const auto* offs = reinterpret_cast<const quint32*>(data + offsAt);
+    keyOffset_.assign(offs, offs + head.records);
+    const auto* lengths = reinterpret_cast<const quint32*>(data + lengthsAt);
+    const auto* shared = reinterpret_cast<const quint16*>(data + sharedAt);
+    const auto* recnos = reinterpret_cast<const quint32*>(data + recnosAt);
+    const auto* heads = reinterpret_cast<const quint32*>(data + headsAt);
     blocks_.assign(head.blocks, Block());
     fence_.resize(head.blocks);
     size_t at = 0;
@@ -516,10 +517,8 @@ bool MemIndex::load(const char* data, size_t size, std::shared_ptr<const void> h
             return fail();
         Block& blk = blocks_[b];
         blk.shared = shared[b];
-        blk.recnos.resize(n);
-        blk.heads.resize(n);
-        std::memcpy(blk.recnos.data(), data + recnosAt + at * 4, n * 4);
-        std::memcpy(blk.heads.data(), data + headsAt + at * 4, n * 4);
+        blk.recnos.assign(recnos + at, recnos + at + n);
+        blk.heads.assign(heads + at, heads + at + n);
         std::memcpy(&fence_[b].hi, data + fenceAt + b * 16, 8);
         std::memcpy(&fence_[b].lo, data + fenceAt + b * 16 + 8, 8);
         at += n;

@@ -116,6 +116,8 @@ bool DbfFile::catchUp(MemIndex& idx)
 
 bool DbfFile::restoreTag(MemIndex& idx)
 {
+    if (recordCount_ < MinRecordsToKeepTags)
+        return false;
     const IndexStore::TableState now = stateOf(locks_->fd());
     IndexStore::Kept found;
     if (!store_->restore(now, tagSignature(idx), idx, found))
@@ -196,6 +198,8 @@ void DbfFile::buildTag(MemIndex& idx, bool keep)
 // only while the file shows the stamp the tags show.
 void DbfFile::keepTags()
 {
+    if (recordCount_ < MinRecordsToKeepTags)
+        return;
     IndexStore::TableState state;
     quint64 epoch = 0;
     {

@@ -654,19 +654,18 @@ void makeSeeds(const QString& outDir)
         QFile::remove(path);
         QFile::remove(memoPath);
     }
-    // A tag cache file and a change log of a table with three tags and some writes.
+    // A tag cache file and a change log of a table large enough to keep them (one short tag,
+    // so that the file stays within the inputs' usual length) and a few writes.
     const QString path = filePath("SEED") + QStringLiteral(".DBF");
-    DbfFile::create(path, allTypes, CodePage::Cp852);
+    DbfFile::create(path, {{"CISLO", 'C', 4, 0}}, CodePage::Cp852);
     writeFile(ChangeLog::pathFor(path), QByteArray(int(ChangeLog::HeaderSize) + 16 * 8, '\0'));   // a ring of 16
     {
         Table t(&database(), QStringLiteral("SEED"));
         t.open();
-        for (const auto& row : allRows)
-            t.appendRecord(row);
-        for (const char* tag : {"CISLO", "NAZOV", "SUMA"})
-            t.addIndex(QLatin1String(tag), QLatin1String(tag));
-        for (const char* tag : {"CISLO", "NAZOV", "SUMA"})
-            t.setIndexName(QLatin1String(tag));
+        for (quint32 i = 0; i < DbfFile::MinRecordsToKeepTags + 8; ++i)
+            t.appendRecord({QString::number(i % 700)});
+        t.addIndex(QStringLiteral("CISLO"), QStringLiteral("CISLO"));
+        t.setIndexName(QStringLiteral("CISLO"));
         t.setRecNo(2);
         t.remove();
     }

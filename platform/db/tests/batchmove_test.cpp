@@ -211,8 +211,7 @@ TEST_F(BatchMoveTest, CopyWritesANewTableInTheSourcesLayout)
     EXPECT_EQ(layout("KOPIA"), layout("ZDROJ"));
     const QStringList all{"CISLO", "NAZOV", "SUMA", "DATUM", "AKTIVNY", "POZN"};
     EXPECT_EQ(rows("KOPIA", all), rows("ZDROJ", all));
-    // The old table's change log went with it; the source's (its set-up wrote) stays.
-    EXPECT_EQ(files(), (QStringList{"KOPIA.DBF", "KOPIA.DBT", "ZDROJ.DBF", "ZDROJ.DBT", "ZDROJ.TGL"}));
+    EXPECT_EQ(files(), (QStringList{"KOPIA.DBF", "KOPIA.DBT", "ZDROJ.DBF", "ZDROJ.DBT"}));
 
     // A query: columns as the query types them; a table's text column keeps its width.
     Query q(&database, "SELECT CISLO, SUMA * 2 AS DVOJNASOBOK_SUMY, DATUM, AKTIVNY FROM ZDROJ ORDER BY CISLO DESC");
