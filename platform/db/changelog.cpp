@@ -23,18 +23,6 @@ constexpr quint32 Version = 1;
 constexpr size_t OffVersion = 8, OffCapacity = 12, OffDev = 16, OffIno = 24, OffFirst = 32, OffUpTo = 36,
                  OffCount = 40, OffEpoch = 48, OffCheck = 56;
 
-template <typename T>
-T get(const char* p, size_t off)
-{
-    T v;
-    std::memcpy(&v, p + off, sizeof v);
-    return v;
-}
-template <typename T>
-void put(char* p, size_t off, T v)
-{
-    std::memcpy(p + off, &v, sizeof v);
-}
 
 QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
 
@@ -58,17 +46,17 @@ ChangeLog::ChangeLog(const QString& dbfPath, quint64 dev, quint64 ino) : path_(p
 
 bool ChangeLog::parseHeader(const char* data, size_t size, Header& h)
 {
-    if (size < HeaderSize || std::memcmp(data, Magic, sizeof Magic) != 0 || get<quint32>(data, OffVersion) != Version)
+    if (size < HeaderSize || std::memcmp(data, Magic, sizeof Magic) != 0 || fieldAt<quint32>(data, OffVersion) != Version)
         return false;
-    if (get<quint64>(data, OffCheck) != checksum64(data, OffCheck))
+    if (fieldAt<quint64>(data, OffCheck) != checksum64(data, OffCheck))
         return false;
-    h.capacity = get<quint32>(data, OffCapacity);
-    h.dev = get<quint64>(data, OffDev);
-    h.ino = get<quint64>(data, OffIno);
-    h.first = get<quint32>(data, OffFirst);
-    h.upTo = get<quint32>(data, OffUpTo);
-    h.count = get<quint64>(data, OffCount);
-    h.epoch = get<quint64>(data, OffEpoch);
+    h.capacity = fieldAt<quint32>(data, OffCapacity);
+    h.dev = fieldAt<quint64>(data, OffDev);
+    h.ino = fieldAt<quint64>(data, OffIno);
+    h.first = fieldAt<quint32>(data, OffFirst);
+    h.upTo = fieldAt<quint32>(data, OffUpTo);
+    h.count = fieldAt<quint64>(data, OffCount);
+    h.epoch = fieldAt<quint64>(data, OffEpoch);
     return h.capacity >= MinCapacity && HeaderSize + size_t(h.capacity) * 8 <= size && h.first <= h.upTo
            && h.epoch != 0;
 }
@@ -83,11 +71,11 @@ bool ChangeLog::entriesSince(const char* data, size_t size, const Header& h, qui
     // or below `from` ends the changes after it.
     for (quint64 i = h.count; i > oldest; --i) {
         const char* e = data + HeaderSize + size_t((i - 1) % h.capacity) * 8;
-        if (get<quint32>(e, 0) <= from)
+        if (fieldAt<quint32>(e, 0) <= from)
             break;
         if (recnos.size() >= limit)
             return false;
-        recnos.push_back(get<quint32>(e, 4));
+        recnos.push_back(fieldAt<quint32>(e, 4));
     }
     return true;
 }
@@ -156,15 +144,15 @@ void ChangeLog::writeHeader(const Header& h)
     char* p = map_.writableData();
     char head[HeaderSize] = {};
     std::memcpy(head, Magic, sizeof Magic);
-    put(head, OffVersion, Version);
-    put(head, OffCapacity, h.capacity);
-    put(head, OffDev, h.dev);
-    put(head, OffIno, h.ino);
-    put(head, OffFirst, h.first);
-    put(head, OffUpTo, h.upTo);
-    put(head, OffCount, h.count);
-    put(head, OffEpoch, h.epoch);
-    put(head, OffCheck, checksum64(head, OffCheck));
+    putFieldAt(head, OffVersion, Version);
+    putFieldAt(head, OffCapacity, h.capacity);
+    putFieldAt(head, OffDev, h.dev);
+    putFieldAt(head, OffIno, h.ino);
+    putFieldAt(head, OffFirst, h.first);
+    putFieldAt(head, OffUpTo, h.upTo);
+    putFieldAt(head, OffCount, h.count);
+    putFieldAt(head, OffEpoch, h.epoch);
+    putFieldAt(head, OffCheck, checksum64(head, OffCheck));
     std::memcpy(p, head, HeaderSize);
 }
 
@@ -192,11 +180,11 @@ quint64 ChangeLog::note(quint32 stamp, quint32 recno)
     }
     char* slot = map_.writableData() + HeaderSize + size_t(h.count % h.capacity) * 8;
     if (h.count >= h.capacity)   // the entry overwritten takes its stamp's changes out of the log
-        h.first = std::max(h.first, get<quint32>(slot, 0));
+        h.first = std::max(h.first, fieldAt<quint32>(slot, 0));
     // The entry first, the header after: a writer killed in between leaves an entry nobody
     // counts, or (torn header) a checksum that starts a new epoch.
-    put(slot, 0, stamp + 1);
-    put(slot, 4, recno);
+    putFieldAt(slot, 0, stamp + 1);
+    putFieldAt(slot, 4, recno);
     ++h.count;
     h.upTo = stamp + 1;
     writeHeader(h);

@@ -1,14 +1,28 @@
 #pragma once
-// A 64-bit checksum of bytes for the engine's own cache files: four independent lanes of
-// multiply-and-rotate over 8-byte words, so that checking a file of tens of megabytes costs
-// about as much as reading it. It finds damage (cut files, zeroed or changed bytes), not
-// tampering.
+// Reading the engine's own cache files: fixed-size fields at byte offsets, and a 64-bit
+// checksum of bytes (four independent lanes of multiply-and-rotate over 8-byte words, so that
+// checking a file of tens of megabytes costs about as much as reading it). The checksum
+// finds damage (cut files, zeroed or changed bytes), not tampering.
 
 #include <QtGlobal>
 
 #include <cstring>
 
 namespace db {
+
+template <typename T>
+T fieldAt(const char* p, size_t off)
+{
+    T v;
+    std::memcpy(&v, p + off, sizeof v);
+    return v;
+}
+
+template <typename T>
+void putFieldAt(char* p, size_t off, T v)
+{
+    std::memcpy(p + off, &v, sizeof v);
+}
 
 inline quint64 checksum64(const void* data, size_t size, quint64 seed = 0)
 {

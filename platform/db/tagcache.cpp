@@ -29,18 +29,6 @@ constexpr size_t OffVersion = 8, OffTags = 12, OffDev = 16, OffIno = 24, OffDirS
                  OffCheck = 56;
 constexpr size_t EntrySize = 64;   // then the signature, padded to 8
 
-template <typename T>
-T get(const char* p, size_t off)
-{
-    T v;
-    std::memcpy(&v, p + off, sizeof v);
-    return v;
-}
-template <typename T>
-void put(std::string& s, size_t off, T v)
-{
-    std::memcpy(s.data() + off, &v, sizeof v);
-}
 
 size_t pad8(size_t n) { return (n + 7) & ~size_t(7); }
 
@@ -53,17 +41,17 @@ struct Entry {
 // The header and directory of a cache file's bytes; false when they are not sound.
 bool parse(const char* data, size_t size, quint64& dev, quint64& ino, std::vector<Entry>& entries)
 {
-    if (size < HeaderSize || std::memcmp(data, Magic, sizeof Magic) != 0 || get<quint32>(data, OffVersion) != Version)
+    if (size < HeaderSize || std::memcmp(data, Magic, sizeof Magic) != 0 || fieldAt<quint32>(data, OffVersion) != Version)
         return false;
-    const quint64 dirSize = get<quint64>(data, OffDirSize);
-    if (get<quint64>(data, OffFileSize) != size || dirSize > size - HeaderSize)
+    const quint64 dirSize = fieldAt<quint64>(data, OffDirSize);
+    if (fieldAt<quint64>(data, OffFileSize) != size || dirSize > size - HeaderSize)
         return false;
     const quint64 sum = checksum64(data + HeaderSize, size_t(dirSize), checksum64(data, OffCheck));
-    if (sum != get<quint64>(data, OffCheck))
+    if (sum != fieldAt<quint64>(data, OffCheck))
         return false;
-    dev = get<quint64>(data, OffDev);
-    ino = get<quint64>(data, OffIno);
-    const quint32 tags = get<quint32>(data, OffTags);
+    dev = fieldAt<quint64>(data, OffDev);
+    ino = fieldAt<quint64>(data, OffIno);
+    const quint32 tags = fieldAt<quint32>(data, OffTags);
     size_t at = HeaderSize;
     const size_t dirEnd = HeaderSize + size_t(dirSize);
     for (quint32 i = 0; i < tags; ++i) {
@@ -71,15 +59,15 @@ bool parse(const char* data, size_t size, quint64& dev, quint64& ino, std::vecto
             return false;
         const char* e = data + at;
         Entry x;
-        const quint32 sigLen = get<quint32>(e, 0);
-        x.stamp = get<quint32>(e, 4);
-        x.records = get<quint32>(e, 8);
-        x.epoch = get<quint64>(e, 16);
-        x.dbfSize = get<quint64>(e, 24);
-        x.mtimeNs = get<quint64>(e, 32);
-        x.offset = get<quint64>(e, 40);
-        x.length = get<quint64>(e, 48);
-        x.sum = get<quint64>(e, 56);
+        const quint32 sigLen = fieldAt<quint32>(e, 0);
+        x.stamp = fieldAt<quint32>(e, 4);
+        x.records = fieldAt<quint32>(e, 8);
+        x.epoch = fieldAt<quint64>(e, 16);
+        x.dbfSize = fieldAt<quint64>(e, 24);
+        x.mtimeNs = fieldAt<quint64>(e, 32);
+        x.offset = fieldAt<quint64>(e, 40);
+        x.length = fieldAt<quint64>(e, 48);
+        x.sum = fieldAt<quint64>(e, 56);
         if (sigLen > dirEnd - at - EntrySize || x.offset < dirEnd || x.offset > size || x.length > size - x.offset
             || x.offset % 8 != 0)
             return false;
@@ -364,29 +352,29 @@ void TagCache::keep(const TableState& table, const std::vector<Kept>& tags, quin
     }
     std::string out(total, '\0');
     std::memcpy(out.data(), Magic, sizeof Magic);
-    put(out, OffVersion, Version);
-    put(out, OffTags, quint32(sections.size()));
-    put(out, OffDev, table.dev);
-    put(out, OffIno, table.ino);
-    put(out, OffDirSize, quint64(dirSize));
-    put(out, OffFileSize, quint64(total));
+    putFieldAt(out.data(), OffVersion, Version);
+    putFieldAt(out.data(), OffTags, quint32(sections.size()));
+    putFieldAt(out.data(), OffDev, table.dev);
+    putFieldAt(out.data(), OffIno, table.ino);
+    putFieldAt(out.data(), OffDirSize, quint64(dirSize));
+    putFieldAt(out.data(), OffFileSize, quint64(total));
     size_t at = HeaderSize;
     for (const Section& s : sections) {
         const Entry& e = s.entry;
-        put(out, at, quint32(e.signature.size()));
-        put(out, at + 4, e.stamp);
-        put(out, at + 8, e.records);
-        put(out, at + 16, e.epoch);
-        put(out, at + 24, e.dbfSize);
-        put(out, at + 32, e.mtimeNs);
-        put(out, at + 40, e.offset);
-        put(out, at + 48, e.length);
-        put(out, at + 56, e.sum);
+        putFieldAt(out.data(), at, quint32(e.signature.size()));
+        putFieldAt(out.data(), at + 4, e.stamp);
+        putFieldAt(out.data(), at + 8, e.records);
+        putFieldAt(out.data(), at + 16, e.epoch);
+        putFieldAt(out.data(), at + 24, e.dbfSize);
+        putFieldAt(out.data(), at + 32, e.mtimeNs);
+        putFieldAt(out.data(), at + 40, e.offset);
+        putFieldAt(out.data(), at + 48, e.length);
+        putFieldAt(out.data(), at + 56, e.sum);
         std::memcpy(out.data() + at + EntrySize, e.signature.constData(), size_t(e.signature.size()));
         at += EntrySize + pad8(size_t(e.signature.size()));
         std::memcpy(out.data() + e.offset, s.bytes.data(), s.bytes.size());
     }
-    put(out, OffCheck, checksum64(out.data() + HeaderSize, dirSize, checksum64(out.data(), OffCheck)));
+    putFieldAt(out.data(), OffCheck, checksum64(out.data() + HeaderSize, dirSize, checksum64(out.data(), OffCheck)));
     Writer::get().post(QFile::encodeName(path_).toStdString(), std::move(out));
 }
 
@@ -399,10 +387,10 @@ bool TagCache::inspect(const char* data, size_t size, bool checkSums)
     if (!checkSums) {
         // The checksum left out, so that the checks behind it see changed bytes too.
         std::string copy(data, size);
-        const quint64 dirSize = get<quint64>(data, OffDirSize);
+        const quint64 dirSize = fieldAt<quint64>(data, OffDirSize);
         if (dirSize > size - HeaderSize)
             return false;
-        put(copy, OffCheck, checksum64(copy.data() + HeaderSize, size_t(dirSize), checksum64(copy.data(), OffCheck)));
+        putFieldAt(copy.data(), OffCheck, checksum64(copy.data() + HeaderSize, size_t(dirSize), checksum64(copy.data(), OffCheck)));
         return parse(copy.data(), size, dev, ino, entries) && [&] {
             for (const Entry& e : entries) {
                 MemIndex idx{IndexDef(), KeyEncoder()};
