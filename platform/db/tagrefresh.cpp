@@ -122,6 +122,9 @@ bool DbfFile::restoreTag(MemIndex& idx)
     IndexStore::Kept found;
     if (!store_->restore(now, tagSignature(idx), idx, found))
         return false;
+    // Mappings no tag reads from any more (the file was written anew since) are let go.
+    tagMaps_.erase(std::remove_if(tagMaps_.begin(), tagMaps_.end(), [](const auto& m) { return m.use_count() == 1; }),
+                   tagMaps_.end());
     if (found.mapping && std::find(tagMaps_.begin(), tagMaps_.end(), found.mapping) == tagMaps_.end())
         tagMaps_.push_back(found.mapping);
     auto discard = [&] {
