@@ -1,5 +1,6 @@
 #include "batchmove.h"
 
+#include "changelog.h"
 #include "database.h"
 #include "dataset.h"
 #include "dberror.h"
@@ -7,6 +8,7 @@
 #include "pathresolver.h"
 #include "sqlitehost.h"
 #include "table.h"
+#include "tagcache.h"
 #include "tablefiles.h"
 #include "tablemaintenance.h"
 #include "transaction.h"
@@ -248,6 +250,8 @@ int buildAndInstall(Dataset& source, const std::vector<Field*>& fields, const st
         ~Cleanup()
         {
             QFile::remove(base + QStringLiteral(".tmp"));
+            TagCache::discard(base + QStringLiteral(".dbf"));
+            ChangeLog::discard(base + QStringLiteral(".dbf"));
             if (!keepTable) {
                 DbfFile::forget(base + QStringLiteral(".dbf"));
                 QFile::remove(base + QStringLiteral(".dbf"));

@@ -1,5 +1,6 @@
 #include "dbffile.h"
 
+#include "changelog.h"
 #include "codec.h"
 #include "dberror.h"
 #include "filemodes.h"
@@ -8,10 +9,12 @@
 #include "lockfile.h"
 #include "memindex.h"
 #include "pathresolver.h"
+#include "tagcache.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <cstring>
@@ -228,6 +231,11 @@ void DbfFile::load(const QString& path, CodePage fallback)
     remap(quint64(size));
     localVersion_ = 1;
     key_ = canonicalKey(path);
+    struct stat st;
+    if (::fstat(locks_->fd(), &st) != 0)
+        throwDbError(ErrorCode::Io, QStringLiteral("Tabuľku nemožno čítať."), path_);
+    log_ = std::make_unique<ChangeLog>(key_, quint64(st.st_dev), quint64(st.st_ino));
+    store_ = std::make_unique<TagCache>(key_);
     auto it = runTimeIndexes().find(key_);
     if (it != runTimeIndexes().end())
         declared_ = it->second;
@@ -315,6 +323,16 @@ bool DbfFile::sync()
     if (stamp == stamp_ && count == recordCount_)
         return false;
     sizeKnown_ = false;   // every writer that changes the size changes the count or the stamp
+    // Tags current until now show the table at the old stamp: the change log takes them on.
+    auto markStale = [this](MemIndex& idx) {
+        if (!idx.stale)
+            idx.stampAt = stamp_;
+        idx.stale = true;
+    };
+    for (auto& [name, idx] : built_)
+        markStale(*idx);
+    for (auto& idx : adHoc_)
+        markStale(*idx);
     stamp_ = stamp;
     recordCount_ = count;
     const quint64 need = quint64(headerLength_) + quint64(count) * quint64(recordLength_);
@@ -324,10 +342,6 @@ bool DbfFile::sync()
         // Another writer raised the count before its record reached the file: use what is there.
         recordCount_ = quint32((fileSize_ - size_t(headerLength_)) / size_t(recordLength_));
     }
-    for (auto& [name, idx] : built_)
-        idx->stale = true;
-    for (auto& idx : adHoc_)
-        idx->stale = true;
     ++localVersion_;
     return true;
 }
@@ -445,12 +459,28 @@ void DbfFile::maintainIndexes(quint32 recno, const char* data)
         apply(*idx);
 }
 
+// Under the header lock, before the record and the stamp reach the file.
+void DbfFile::noteChange(quint32 recno)
+{
+    // Readers of a small table rebuild; the log they find behind tells them so.
+    if (readOnly() || recordCount_ < MinRecordsToKeepTags)
+        return;
+    // A new epoch of the log starts at this stamp, which the current tags show.
+    if (const quint64 epoch = log_->note(stamp_, recno)) {
+        for (auto& [name, idx] : built_)
+            idx->logEpoch = idx->stale ? 0 : epoch;
+        for (auto& idx : adHoc_)
+            idx->logEpoch = idx->stale ? 0 : epoch;
+    }
+}
+
 void DbfFile::writeRecord(quint32 recno, const char* data)
 {
     HeaderLock guard(*locks_);
     readHeaderLocked();
     if (recno == 0 || recno > recordCount_)
         throwDbError(ErrorCode::InvalidOperation, QStringLiteral("Záznam %1 neexistuje.").arg(recno), path_);
+    noteChange(recno);
     pwriteAll(data, size_t(recordLength_), qint64(headerLength_) + qint64(recno - 1) * recordLength_);
     maintainIndexes(recno, data);
     if (batch_ > 0) {
@@ -477,6 +507,7 @@ quint32 DbfFile::appendRecord(const char* data, const std::function<void(quint32
     std::string buf(data, size_t(recordLength_));
     if (qint64(fileSize_) < at + 2 * qint64(recordLength_))
         buf.push_back('\x1A');
+    noteChange(recno);
     pwriteAll(buf.data(), buf.size(), at);
     recordCount_ = recno;
     const quint64 end = quint64(headerLength_) + quint64(recno) * quint64(recordLength_);
@@ -515,6 +546,7 @@ void DbfFile::giveBack(const std::vector<quint32>& recnos, quint32 countBefore)
     while (n > countBefore && isDeleted(n))
         --n;
     if (n != recordCount_) {
+        noteChange(0);   // no record changes; the log goes on to the new stamp
         recordCount_ = n;
         bumpStamp();
     }
@@ -614,6 +646,9 @@ void DbfFile::create(const QString& path, const std::vector<FieldDef>& fields, C
     h[OffIndexFlag] = 0;  // indexes live in memory; no production index file
     h[OffLanguageDriver] = char(Codec::languageDriver(codePage));
     head.append('\x1A');
+    // Tags and change log of a table this one replaces describe other records.
+    TagCache::discard(path);
+    ChangeLog::discard(path);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, FileModes::filePermissions()))
         throwDbError(ErrorCode::Io, QStringLiteral("Tabuľku nemožno vytvoriť: %1").arg(file.errorString()), path);
@@ -961,11 +996,7 @@ MemIndex& DbfFile::index(const QString& tag)
             parts = parseKeyExpression(def->expression, fieldDefs());
         it = built_.emplace(key, std::make_unique<MemIndex>(*def, KeyEncoder(*this, parts, !def->unique))).first;
     }
-    if (it->second->stale) {
-        it->second->build(*this);
-        checkMapping();
-        it->second->stale = false;
-    }
+    refresh(*it->second);
     return *it->second;
 }
 
@@ -983,11 +1014,7 @@ MemIndex& DbfFile::adHocIndex(const std::vector<KeyPart>& parts)
     };
     for (auto& idx : adHoc_) {
         if (same(*idx)) {
-            if (idx->stale) {
-                idx->build(*this);
-                checkMapping();
-                idx->stale = false;
-            }
+            refresh(*idx);
             return *idx;
         }
     }
@@ -996,18 +1023,20 @@ MemIndex& DbfFile::adHocIndex(const std::vector<KeyPart>& parts)
     for (const KeyPart& p : parts)
         def.name += (def.name.isEmpty() ? QString() : QStringLiteral(";")) + p.field;
     adHoc_.push_back(std::make_unique<MemIndex>(def, KeyEncoder(*this, parts)));
-    adHoc_.back()->build(*this);
-    checkMapping();
-    adHoc_.back()->stale = false;
+    refresh(*adHoc_.back());
     return *adHoc_.back();
 }
 
 void DbfFile::dropIndexes()
 {
-    for (auto& [name, idx] : built_)
+    for (auto& [name, idx] : built_) {
         idx->stale = true;
-    for (auto& idx : adHoc_)
+        idx->logEpoch = 0;
+    }
+    for (auto& idx : adHoc_) {
         idx->stale = true;
+        idx->logEpoch = 0;
+    }
 }
 
 }  // namespace db

@@ -20,8 +20,10 @@
 
 namespace db {
 
+class ChangeLog;
 class Codec;
 class DbtFile;
+class IndexStore;
 class LockFile;
 class MemIndex;
 
@@ -92,7 +94,7 @@ public:
     // since may be zeros in place of the lost pages.
     void checkMapping()
     {
-        if (map_.lost()) [[unlikely]]
+        if (map_.lost() || (!tagMaps_.empty() && tagMapLost())) [[unlikely]]
             mappingLost();
     }
 
@@ -139,6 +141,15 @@ public:
     MemIndex& index(const QString& tag);              // builds when needed
     MemIndex& adHocIndex(const std::vector<KeyPart>& parts);
     void dropIndexes();                               // forget every built tag
+    // Brings a stale tag of this file up to date: the change log's entries since the stamp it
+    // shows, else the tag cache, else a build (which the tag cache then keeps).
+    void refresh(MemIndex& idx);
+    // How the last stale tag was brought up to date (the tests and the benchmark ask).
+    enum class Refresh { None, FollowedLog, FromCache, Built };
+    // Below this many records a tag builds faster than its cache file or log is read: such
+    // tables keep neither.
+    static constexpr quint32 MinRecordsToKeepTags = 2048;
+    Refresh lastRefresh() const { return lastRefresh_; }
 
     LockFile& locks() { return *locks_; }
     std::shared_ptr<LockFile> lockFile() const { return locks_; }
@@ -154,6 +165,14 @@ private:
     void readHeaderLocked();
     void bumpStamp();
     void maintainIndexes(quint32 recno, const char* data);
+    void noteChange(quint32 recno);
+    bool catchUp(MemIndex& idx);
+    bool restoreTag(MemIndex& idx);
+    void buildTag(MemIndex& idx, bool keep);
+    void keepTags();
+    bool spotCheck(MemIndex& idx);
+    QByteArray tagSignature(const MemIndex& idx) const;
+    bool tagMapLost() const;
     void pwriteAll(const char* data, size_t n, qint64 offset);
 
     QString path_;
@@ -180,6 +199,10 @@ private:
     std::vector<IndexDef> declared_;
     std::map<QString, std::unique_ptr<MemIndex>> built_;   // by upper-case tag name
     std::vector<std::unique_ptr<MemIndex>> adHoc_;
+    std::unique_ptr<ChangeLog> log_;
+    std::unique_ptr<IndexStore> store_;
+    std::vector<std::shared_ptr<const MappedFile>> tagMaps_;   // of tags restored from the cache
+    Refresh lastRefresh_ = Refresh::None;
 };
 
 // Holds a write batch of the file for a scope (DbfFile::beginWriteBatch); end() ends it

@@ -43,7 +43,8 @@ void onBusError(int sig, siginfo_t* info, void* context)
             // Every page from the fault to the end of the mapping lies past the new end of the
             // file: zeros there let the reading instruction finish and later reads see zeros.
             char* from = reinterpret_cast<char*>(reinterpret_cast<uintptr_t>(address) & ~(uintptr_t(pageSize) - 1));
-            void* m = ::mmap(from, size_t(start + length - from), PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+            const int prot = s->writable.load(std::memory_order_acquire) ? PROT_READ | PROT_WRITE : PROT_READ;
+            void* m = ::mmap(from, size_t(start + length - from), prot, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
             if (m != MAP_FAILED) {
                 s->lost.store(true, std::memory_order_release);
                 return;
@@ -92,11 +93,13 @@ MappedFile::~MappedFile()
         slot_->used.store(false);
 }
 
-bool MappedFile::map(int fd, size_t length)
+bool MappedFile::map(int fd, size_t length, Access access)
 {
     installHandler();
     unmap();
-    void* m = ::mmap(nullptr, length, PROT_READ, MAP_SHARED, fd, 0);
+    const int prot = access == Access::ReadWrite ? PROT_READ | PROT_WRITE : PROT_READ;
+    const int flags = MAP_SHARED | (access == Access::ReadAhead ? MAP_POPULATE : 0);
+    void* m = ::mmap(nullptr, length, prot, flags, fd, 0);
     if (m == MAP_FAILED)
         return false;
     if (!slot_) {
@@ -105,6 +108,7 @@ bool MappedFile::map(int fd, size_t length)
     }
     data_ = static_cast<char*>(m);
     size_ = length;
+    slot_->writable.store(access == Access::ReadWrite, std::memory_order_release);
     slot_->length.store(length, std::memory_order_release);
     slot_->start.store(data_, std::memory_order_release);
     return true;

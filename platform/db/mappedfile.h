@@ -21,12 +21,17 @@ public:
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
 
+    // Read: pages come in as they are touched. ReadAhead: all of them at once (a file read
+    // whole right after mapping). ReadWrite: stores reach the file; pages lost to a shrink
+    // are replaced by writable zeros, so a store there is lost instead of killing us.
+    enum class Access { Read, ReadAhead, ReadWrite };
     // Maps length bytes of the file from its start (the length may reach past the end of the
     // file; pages there must not be touched). Replaces an earlier mapping. False on failure.
-    bool map(int fd, size_t length);
+    bool map(int fd, size_t length, Access access = Access::Read);
     void unmap();
 
     const char* data() const { return data_; }
+    char* writableData() const { return data_; }   // only of a ReadWrite mapping
     size_t size() const { return size_; }
     // True once a page of the mapping was found gone: the file shrank under it.
     bool lost() const { return slot_ && slot_->lost.load(std::memory_order_acquire); }
@@ -38,6 +43,7 @@ public:
         std::atomic<size_t> length{0};
         std::atomic<bool> lost{false};
         std::atomic<bool> used{false};
+        std::atomic<bool> writable{false};
         Slot* next = nullptr;
     };
 

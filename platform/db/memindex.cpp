@@ -8,7 +8,10 @@
 
 namespace db {
 
-MemIndex::MemIndex(const IndexDef& def, KeyEncoder encoder) : def_(def), encoder_(std::move(encoder)) {}
+MemIndex::MemIndex(const IndexDef& def, KeyEncoder encoder) : def_(def), encoder_(std::move(encoder))
+{
+    keys_ = arena_.data();
+}
 
 static int compareViews(std::string_view a, std::string_view b)
 {
@@ -128,8 +131,20 @@ void MemIndex::shareLess(Block& blk, std::string_view key)
         blk.heads[i] = headOf(keyOf(blk.recnos[i]), n);
 }
 
+// Loaded keys are read where they were loaded from until the first change copies them.
+void MemIndex::ownKeys()
+{
+    if (!hold_)
+        return;
+    if (arena_.data() != keys_)
+        arena_.assign(keys_, loadedSize_);
+    hold_.reset();
+    keys_ = arena_.data();
+}
+
 void MemIndex::storeKey(quint32 recno, std::string_view key)
 {
+    ownKeys();
     if (keyOffset_.size() < recno)
         keyOffset_.resize(recno, NoKey);
     const size_t len = std::min<size_t>(key.size(), 0xFFFF);
@@ -139,12 +154,15 @@ void MemIndex::storeKey(quint32 recno, std::string_view key)
     arena_.push_back(char(len & 0xFF));
     arena_.push_back(char(len >> 8));
     arena_.append(key.data(), len);
+    keys_ = arena_.data();
 }
 
 void MemIndex::build(DbfFile& file)
 {
     const quint32 n = file.recordCount();
+    hold_.reset();
     arena_.clear();
+    keys_ = arena_.data();
     garbage_ = 0;
     keyOffset_.assign(n, NoKey);
     blocks_.clear();
@@ -217,6 +235,7 @@ void MemIndex::build(DbfFile& file)
     // The arena grew by doubling; give back what the keys do not use.
     if (arena_.capacity() > arena_.size() + arena_.size() / 8)
         arena_.shrink_to_fit();
+    keys_ = arena_.data();
     prefixDirty_ = true;
 }
 
@@ -356,7 +375,7 @@ void MemIndex::remove(quint32 recno)
     garbage_ += keyOf(recno).size() + 2;
     keyOffset_[recno - 1] = NoKey;
     ++version_;
-    if (garbage_ > arena_.size() / 2 && garbage_ > 4096)
+    if (garbage_ > (hold_ ? loadedSize_ : arena_.size()) / 2 && garbage_ > 4096)
         compactArena();
 }
 
@@ -382,6 +401,7 @@ void MemIndex::update(quint32 recno, std::string_view newKey, bool live)
 
 void MemIndex::compactArena()
 {
+    ownKeys();
     std::string fresh;
     fresh.reserve(arena_.size() - garbage_);
     for (size_t i = 0; i < keyOffset_.size(); ++i) {
@@ -395,7 +415,147 @@ void MemIndex::compactArena()
         keyOffset_[i] = off;
     }
     arena_.swap(fresh);
+    keys_ = arena_.data();
     garbage_ = 0;
+}
+
+// ---------------------------------------------------------------- as bytes
+
+namespace {
+
+constexpr quint32 ImageMagic = 0x31474154;   // "TAG1"
+
+size_t pad8(size_t n) { return (n + 7) & ~size_t(7); }
+
+template <typename T>
+void putArray(std::string& out, const T* p, size_t n)
+{
+    out.append(reinterpret_cast<const char*>(p), n * sizeof(T));
+    out.append(pad8(out.size()) - out.size(), '\0');
+}
+
+struct ImageHead {
+    quint32 magic, records, count, blocks;
+    quint64 arena, garbage;
+};
+
+}  // namespace
+
+// Layout: the head, then the arrays one after the other, each padded to 8 bytes: key
+// offsets per record, block lengths, shared prefix lengths, fences (hi, lo), record numbers
+// in order, heads in order, the keys.
+void MemIndex::save(std::string& out) const
+{
+    const size_t arenaSize = hold_ ? loadedSize_ : arena_.size();
+    const ImageHead head{ImageMagic, quint32(keyOffset_.size()), count_, quint32(blocks_.size()), arenaSize, garbage_};
+    out.append(reinterpret_cast<const char*>(&head), sizeof head);
+    putArray(out, keyOffset_.data(), keyOffset_.size());
+    std::vector<quint32> lengths;
+    std::vector<quint16> shared;
+    for (const Block& b : blocks_) {
+        lengths.push_back(quint32(b.recnos.size()));
+        shared.push_back(b.shared);
+    }
+    putArray(out, lengths.data(), lengths.size());
+    putArray(out, shared.data(), shared.size());
+    for (const Bytes16& f : fence_) {
+        out.append(reinterpret_cast<const char*>(&f.hi), 8);
+        out.append(reinterpret_cast<const char*>(&f.lo), 8);
+    }
+    for (const Block& b : blocks_)
+        out.append(reinterpret_cast<const char*>(b.recnos.data()), b.recnos.size() * 4);
+    out.append(pad8(out.size()) - out.size(), '\0');
+    for (const Block& b : blocks_)
+        out.append(reinterpret_cast<const char*>(b.heads.data()), b.heads.size() * 4);
+    out.append(pad8(out.size()) - out.size(), '\0');
+    putArray(out, keys_, arenaSize);
+}
+
+bool MemIndex::load(const char* data, size_t size, std::shared_ptr<const void> hold, bool deep)
+{
+    auto fail = [this] {
+        hold_.reset();
+        arena_.clear();
+        keys_ = arena_.data();
+        loadedSize_ = 0;
+        keyOffset_.clear();
+        blocks_.clear();
+        fence_.clear();
+        count_ = 0;
+        garbage_ = 0;
+        prefixDirty_ = true;
+        ++version_;
+        stale = true;
+        return false;
+    };
+    ImageHead head;
+    if (size < sizeof head)
+        return fail();
+    std::memcpy(&head, data, sizeof head);
+    if (head.magic != ImageMagic || head.count > head.records || head.blocks > head.count
+        || (head.count > 0) != (head.blocks > 0) || head.arena > 0xFFFFFFFFull || head.garbage > head.arena)
+        return fail();
+    const size_t offsAt = sizeof head, lengthsAt = offsAt + pad8(size_t(head.records) * 4),
+                 sharedAt = lengthsAt + pad8(size_t(head.blocks) * 4), fenceAt = sharedAt + pad8(size_t(head.blocks) * 2),
+                 recnosAt = fenceAt + size_t(head.blocks) * 16, headsAt = recnosAt + pad8(size_t(head.count) * 4),
+                 keysAt = headsAt + pad8(size_t(head.count) * 4), end = keysAt + pad8(size_t(head.arena));
+    if (end != size)
+        return fail();
+    // Copied with assign, not resized and filled: the pages are touched once.
+    const auto* offs = reinterpret_cast<const quint32*>(data + offsAt);
+    keyOffset_.assign(offs, offs + head.records);
+    const auto* lengths = reinterpret_cast<const quint32*>(data + lengthsAt);
+    const auto* shared = reinterpret_cast<const quint16*>(data + sharedAt);
+    const auto* recnos = reinterpret_cast<const quint32*>(data + recnosAt);
+    const auto* heads = reinterpret_cast<const quint32*>(data + headsAt);
+    blocks_.assign(head.blocks, Block());
+    fence_.resize(head.blocks);
+    size_t at = 0;
+    for (size_t b = 0; b < head.blocks; ++b) {
+        const size_t n = lengths[b];
+        if (n == 0 || n >= BlockSize || at + n > head.count || shared[b] > 12)
+            return fail();
+        Block& blk = blocks_[b];
+        blk.shared = shared[b];
+        blk.recnos.assign(recnos + at, recnos + at + n);
+        blk.heads.assign(heads + at, heads + at + n);
+        std::memcpy(&fence_[b].hi, data + fenceAt + b * 16, 8);
+        std::memcpy(&fence_[b].lo, data + fenceAt + b * 16 + 8, 8);
+        at += n;
+    }
+    if (at != head.count)
+        return fail();
+    if (deep) {
+        for (quint32 off : keyOffset_) {
+            if (off == NoKey)
+                continue;
+            if (size_t(off) + 2 > head.arena)
+                return fail();
+            const auto* p = reinterpret_cast<const unsigned char*>(data + keysAt + off);
+            if (size_t(off) + 2 + (size_t(p[0]) | (size_t(p[1]) << 8)) > head.arena)
+                return fail();
+        }
+        for (const Block& blk : blocks_)
+            for (quint32 r : blk.recnos)
+                if (r == 0 || r > head.records || keyOffset_[r - 1] == NoKey)
+                    return fail();
+    }
+    if (hold) {
+        arena_.clear();
+        arena_.shrink_to_fit();
+        hold_ = std::move(hold);
+        keys_ = data + keysAt;
+        loadedSize_ = size_t(head.arena);
+    } else {
+        hold_.reset();
+        arena_.assign(data + keysAt, size_t(head.arena));
+        keys_ = arena_.data();
+    }
+    garbage_ = size_t(head.garbage);
+    count_ = head.count;
+    prefixDirty_ = true;
+    ++version_;
+    return true;
 }
 
 size_t MemIndex::memoryUsed() const

@@ -6,6 +6,7 @@
 #include "keyencoder.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,8 +42,8 @@ public:
         const quint32 off = keyOffset_[recno - 1];
         if (off == NoKey)
             return {};
-        const auto* p = reinterpret_cast<const unsigned char*>(arena_.data() + off);
-        return std::string_view(arena_.data() + off + 2, size_t(p[0]) | (size_t(p[1]) << 8));
+        const auto* p = reinterpret_cast<const unsigned char*>(keys_ + off);
+        return std::string_view(keys_ + off + 2, size_t(p[0]) | (size_t(p[1]) << 8));
     }
 
     // First ordinal whose (key, recno) is not below (key, recno).
@@ -58,6 +59,15 @@ public:
 
     size_t memoryUsed() const;
     bool stale = true;   // to be built before use (new, or the file changed elsewhere)
+    quint32 stampAt = 0;    // of a stale tag: the change stamp of the table it shows
+    quint64 logEpoch = 0;   // the change log's epoch it can follow; 0: only a rebuild helps
+
+    // The tag as bytes (the tag cache keeps them in a file), and back. load reads the keys
+    // where the bytes are, kept alive by `hold`, until the first write copies them; false,
+    // and the tag left empty and stale, when the bytes describe no tag. `deep` also checks
+    // every key and record number against the bounds (bytes no checksum vouches for).
+    void save(std::string& out) const;
+    bool load(const char* data, size_t size, std::shared_ptr<const void> hold, bool deep = false);
 
 private:
     // A sorted run of the tag. Every key in it begins with the same `shared` bytes (at most
@@ -91,10 +101,14 @@ private:
     void locateBlock(quint32 ordinal, size_t& block, quint32& offset) const;
     void fixPrefix() const;
     void compactArena();
+    void ownKeys();
 
     IndexDef def_;
     KeyEncoder encoder_;
     std::string arena_;                  // keys, each preceded by its 2-byte length
+    const char* keys_ = nullptr;         // arena_.data(), or the loaded bytes until a write
+    std::shared_ptr<const void> hold_;   // keeps the loaded bytes
+    size_t loadedSize_ = 0;              // of the keys at keys_ while hold_ is set
     size_t garbage_ = 0;
     std::vector<quint32> keyOffset_;     // per record (recno - 1); NoKey when not in the tag
     std::vector<Block> blocks_;

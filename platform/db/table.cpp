@@ -221,11 +221,8 @@ void Table::sync() const
 
 MemIndex* Table::order() const
 {
-    if (index_ && index_->stale) {
-        index_->build(*file_);
-        file_->checkMapping();
-        index_->stale = false;
-    }
+    if (index_ && index_->stale)
+        file_->refresh(*index_);
     return index_;
 }
 

@@ -1,6 +1,7 @@
 #include "tablemaintenance.h"
 
 #include "batchmove.h"
+#include "changelog.h"
 #include "codec.h"
 #include "dberror.h"
 #include "dbffile.h"
@@ -9,6 +10,7 @@
 #include "pathresolver.h"
 #include "table.h"
 #include "tablefiles.h"
+#include "tagcache.h"
 
 #include <QDate>
 #include <QFile>
@@ -160,6 +162,8 @@ public:
     {
         DbfFile::forget(dbf_);
         unlinkQuietly(base_ + QStringLiteral(".tmp"));
+        TagCache::discard(dbf_);   // a table put in place has them under its new name
+        ChangeLog::discard(dbf_);
         if (!installed_) {
             unlinkQuietly(dbf_);
             unlinkQuietly(base_ + QStringLiteral(".dbt"));
@@ -234,6 +238,12 @@ void install(const QString& newDbf, const QString& dbf)
     const QString base = info.absolutePath() + QLatin1Char('/') + info.completeBaseName();
     TableFiles::removeIfUnused(base + QStringLiteral(".mdx"));
     TableFiles::removeIfUnused(base + QStringLiteral(".cdx"));
+    // The tags and change log of the old table describe other records; those of the new
+    // one are left under its temporary name.
+    for (const QString& t : {dbf, newDbf}) {
+        TagCache::discard(t);
+        ChangeLog::discard(t);
+    }
     dropAside();
     syncFolder(info.absolutePath());
     DbfFile::forget(dbf);
@@ -384,6 +394,8 @@ void TableMaintenance::regenerateIndexes(const QString& path)
     const QString dbf = PathResolver::resolveTable(QString(), path);
     SoleUse use(dbf, true, true);
     use.dropFile();   // the next open builds every tag anew
+    TagCache::discard(dbf);
+    ChangeLog::discard(dbf);
     TableFiles::setIndexFlag(dbf, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "templatebuilder.h"
 
+#include "changelog.h"
 #include "dberror.h"
 #include "filemodes.h"
 #include "dbffile.h"
@@ -60,6 +61,11 @@ void TemplateBuilder::writeTable(const TableDef& def, const QString& folder)
         file->appendRecord(rec.data());
     }
     file->flush();
+    // A template is copied into firms: like index files, the change log of its seed rows
+    // stays out of it.
+    file.reset();
+    DbfFile::forget(path);
+    ChangeLog::discard(path);
 }
 
 int TemplateBuilder::build(const QString& programFolder) const

@@ -11,12 +11,22 @@
 // no byte outside what the two writes own (header counters, the edited record, the appended
 // record, new memo blocks and the memo file's next-free pointer) may have changed.
 //
-// Seeds: `dbf_fuzz --make-seeds DIR` writes a few valid tables in the input format.
+// Every input is also read as a tag cache file and as a change log (TagCache::inspect,
+// ChangeLog::parseHeader and entriesSince), with their checksums made to fit so that the
+// checks behind them see the changed bytes: they must refuse what they cannot use, never
+// read outside it.
+//
+// Seeds: `dbf_fuzz --make-seeds DIR` writes a few valid tables in the input format, and a
+// tag cache file and a change log.
 
+#include "db/changelog.h"
+#include "db/checksum.h"
 #include "db/database.h"
 #include "db/dberror.h"
 #include "db/dbffile.h"
+#include "db/memindex.h"
 #include "db/table.h"
+#include "db/tagcache.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,6 +125,10 @@ void placeImages(const char* base, const QByteArray& dbf, const QByteArray& dbt)
 {
     const QString dbfPath = filePath(base) + QStringLiteral(".DBF");
     const QString dbtPath = filePath(base) + QStringLiteral(".DBT");
+    // The tags and log of the last input's table describe another table written in place.
+    TagCache::waitForWrites();
+    TagCache::discard(dbfPath);
+    ChangeLog::discard(dbfPath);
     writeFile(dbfPath, dbf);
     if (dbt.isEmpty())
         QFile::remove(dbtPath);
@@ -313,6 +327,26 @@ void readAll(const char* base, bool indexes)
             exerciseIndexes(t);
     } catch (const DbError& e) {
         note(e);
+    }
+}
+
+// ---------------------------------------------------------------- the engine's own files
+
+void readSideFiles(const uint8_t* data, size_t size)
+{
+    const char* bytes = reinterpret_cast<const char*>(data);
+    TagCache::inspect(bytes, size, true);
+    TagCache::inspect(bytes, size, false);
+    ChangeLog::Header h;
+    std::vector<quint32> recnos;
+    if (ChangeLog::parseHeader(bytes, size, h))
+        ChangeLog::entriesSince(bytes, size, h, 0, 1u << 20, recnos);
+    if (size >= ChangeLog::HeaderSize) {
+        std::string copy(bytes, size);
+        const quint64 sum = checksum64(copy.data(), 56);   // the header's checksum field
+        std::memcpy(copy.data() + 56, &sum, 8);
+        if (ChangeLog::parseHeader(copy.data(), size, h))
+            ChangeLog::entriesSince(copy.data(), size, h, h.first, 1u << 20, recnos);
     }
 }
 
@@ -620,6 +654,29 @@ void makeSeeds(const QString& outDir)
         QFile::remove(path);
         QFile::remove(memoPath);
     }
+    // A tag cache file and a change log of a table large enough to keep them (one short tag,
+    // so that the file stays within the inputs' usual length) and a few writes.
+    const QString path = filePath("SEED") + QStringLiteral(".DBF");
+    DbfFile::create(path, {{"CISLO", 'C', 4, 0}}, CodePage::Cp852);
+    writeFile(ChangeLog::pathFor(path), QByteArray(int(ChangeLog::HeaderSize) + 16 * 8, '\0'));   // a ring of 16
+    {
+        Table t(&database(), QStringLiteral("SEED"));
+        t.open();
+        for (quint32 i = 0; i < DbfFile::MinRecordsToKeepTags + 8; ++i)
+            t.appendRecord({QString::number(i % 700)});
+        t.addIndex(QStringLiteral("CISLO"), QStringLiteral("CISLO"));
+        t.setIndexName(QStringLiteral("CISLO"));
+        t.setRecNo(2);
+        t.remove();
+    }
+    TagCache::waitForWrites();
+    writeFile(outDir + QStringLiteral("/tag_cache"), readFile(TagCache::pathFor(path)));
+    writeFile(outDir + QStringLiteral("/change_log"), readFile(ChangeLog::pathFor(path)));
+    TagCache::discard(path);
+    ChangeLog::discard(path);
+    DbfFile::forget(path);
+    QFile::remove(path);
+    QFile::remove(filePath("SEED") + QStringLiteral(".DBT"));
 }
 
 }  // namespace
@@ -654,6 +711,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray dbf(reinterpret_cast<const char*>(data + 4), qsizetype(dbfSize));
     const QByteArray dbt(reinterpret_cast<const char*>(data + 4 + dbfSize), qsizetype(size - 4 - dbfSize));
 
+    readSideFiles(data, size);
     try {
         placeImages("T", dbf, dbt);
         readAll("T", true);

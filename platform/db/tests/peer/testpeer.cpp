@@ -8,8 +8,12 @@
 #include "db/locktable.h"
 #include "db/database.h"
 #include "db/table.h"
+#include "db/memindex.h"
+#include "db/tagcache.h"
+#include "tagfixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -232,6 +236,68 @@ int overwrite(const QStringList& a)
     return written ? 0 : 1;
 }
 
+// tags <table path> build|write|writeloop|buildloop|rollback [count] [seed]: on the tag test
+// table (tagfixture.h). build: builds its tags and writes the tag cache; write: count random
+// writes; rollback: count random writes in a transaction that is rolled back; the loops
+// say "started" and write records, or build and keep the tags, until killed.
+int tags(const QStringList& a)
+{
+    const auto f = db::DbfFile::open(a[0]);
+    dbtest::declareFixtureTags(*f);
+    const QString what = a[1];
+    const int count = a.size() > 2 ? a[2].toInt() : 0;
+    dbtest::FixtureRng rng(a.size() > 3 ? a[3].toULongLong() : quint64(::getpid()));
+    auto buildAll = [&] {
+        for (const auto& tag : dbtest::fixtureTags())
+            f->index(tag.first);
+        db::TagCache::waitForWrites();
+    };
+    if (what == QLatin1String("build")) {
+        buildAll();
+    } else if (what == QLatin1String("write")) {
+        for (int i = 0; i < count; ++i)
+            dbtest::fixtureWrite(*f, rng);
+    } else if (what == QLatin1String("rollback")) {
+        const QFileInfo info(a[0]);
+        db::Database database(nullptr, info.absolutePath());
+        database.open();
+        db::Table t(&database, info.fileName());
+        t.open();
+        database.startTransaction();
+        for (int i = 0; i < count; ++i) {
+            const quint32 n = quint32(t.recordCount());
+            t.setRecNo(int(1 + rng.below(n)));
+            if (rng.below(3) == 0) {
+                t.remove();
+                continue;
+            }
+            if (rng.below(2) == 0)
+                t.edit();
+            else
+                t.append();
+            t.field(0).setAsString(QStringLiteral("R%1").arg(rng.below(40)));
+            t.field(1).setAsString(QStringLiteral("Rollback %1").arg(i));
+            t.post();
+        }
+        database.rollback();
+    } else if (what == QLatin1String("writeloop")) {
+        say("started");
+        for (;;)
+            dbtest::fixtureWrite(*f, rng);
+    } else if (what == QLatin1String("buildloop")) {
+        say("started");
+        for (;;) {
+            db::TagCache::discard(a[0]);   // so that the tags are built and kept again
+            f->dropIndexes();
+            buildAll();
+        }
+    } else {
+        return 2;
+    }
+    say("done");
+    return 0;
+}
+
 struct Command {
     const char* name;
     const char* usage;
@@ -254,6 +320,7 @@ const std::vector<Command>& commands()
         {"hold", "<table path> [hold-ms]", 1, holdTable},
         {"shrink", "<path> <size> <delay-ms>", 3, shrink},
         {"overwrite", "<path> <source> <delay-ms>", 3, overwrite},
+        {"tags", "<table path> build|write|writeloop|buildloop|rollback [count] [seed]", 2, tags},
     };
     return list;
 }
