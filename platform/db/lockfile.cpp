@@ -324,6 +324,12 @@ void LockFile::endMappedAlone()
 // ---- header lock
 
 std::atomic<int> LockFile::headersHeldLong_{0};
+std::atomic<qint64> LockFile::longHeaderWaitMs_{20000};
+
+void LockFile::setLongHeaderWait(std::chrono::milliseconds wait)
+{
+    longHeaderWaitMs_ = wait.count();
+}
 
 void LockFile::holdHeaderLong(bool held)
 {
@@ -344,7 +350,7 @@ void LockFile::lockHeader()
                 // This process keeps another table's header until its transaction ends; a
                 // process that keeps this one and waits for ours would wait for ever (the
                 // kernel finds no deadlocks among these locks), so the wait has an end.
-                const auto deadline = std::chrono::steady_clock::now() + longHeaderWait;
+                const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(longHeaderWaitMs_.load());
                 while (!setLock(HeaderLockOffset, kind, false)) {
                     if (std::chrono::steady_clock::now() > deadline)
                         throw DbError(ErrorCode::TableBusy,

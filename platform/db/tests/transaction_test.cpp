@@ -2,6 +2,7 @@
 #include "db/database.h"
 #include "db/dberror.h"
 #include "db/dbffile.h"
+#include "db/lockfile.h"
 #include "db/query.h"
 #include "db/table.h"
 #include "db/tablefiles.h"
@@ -219,6 +220,32 @@ TEST_F(TransactionTest, AppendsReachTheHeaderOnceAtTheEnd)
     Table source(&database, "FAKVY");
     EXPECT_EQ(BatchMove(source, t, BatchMove::Mode::Append, {"RIADOK=SUMA", "NAZOV"}).execute(), 3);
     EXPECT_EQ(header(), std::pair(quint8(56), quint8(start.second + 3)));
+}
+
+// Two processes that each keep a table's header for their transaction and want the other's
+// would wait for each other for ever: the wait ends in a busy error, and nothing is lost.
+TEST_F(TransactionTest, WaitingForAHeaderWhileKeepingOneEndsInABusyError)
+{
+    dbtest::PeerProcess peer({"txnappend", dir.path(), "FAKVYPOL", "1"});
+    ASSERT_EQ(peer.reply(), "started");
+    ASSERT_EQ(peer.nextLine(10000), "ready");
+    LockFile::setLongHeaderWait(std::chrono::milliseconds(200));
+    Table head(&database, "FAKVY");
+    Table items(&database, "FAKVYPOL");
+    head.open();
+    items.open();
+    database.startTransaction();
+    head.appendRecord({"štvrtá", 4.0});
+    try {
+        items.appendRecord({"riadok", 1});
+        ADD_FAILURE() << "appended to a table whose header another transaction keeps";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.code(), ErrorCode::TableBusy);
+    }
+    database.rollback();
+    LockFile::setLongHeaderWait(std::chrono::seconds(20));
+    EXPECT_EQ(names(head), QStringList({"prvá", "druhá", "tretia"}));
+    peer.kill();
 }
 
 // What the recovery gives back of a killed transaction's appends (journal: the first append,
