@@ -265,6 +265,7 @@ int buildAndInstall(Dataset& source, const std::vector<Field*>& fields, const st
     {
         DbfFile::create(tmp, layout, codePage);
         const auto file = DbfFile::open(tmp);
+        WriteBatch batch(*file);
         std::vector<Column> columns;
         for (size_t i = 0; i < fields.size(); ++i)
             columns.push_back({int(i), fields[i], rawCopy(transliterate, sourceIsTable, *fields[i], layout[i].type)});
@@ -278,6 +279,7 @@ int buildAndInstall(Dataset& source, const std::vector<Field*>& fields, const st
             }
             file->appendRecord(rec.data());
         }
+        batch.end();
         file->flush();
     }
     DbfFile::forget(tmp);
@@ -348,7 +350,8 @@ int BatchMove::append()
     }
 
     Transaction* tx = dst.database() ? dst.database()->transaction() : nullptr;
-    file.sync();
+    // The header is written once, when the move ends (and synced with the file at its start).
+    WriteBatch batch(file);
     const quint32 countBefore = file.recordCount();
     std::vector<quint32> appended;
     std::string rec;
@@ -376,6 +379,7 @@ int BatchMove::append()
         }
         throw;
     }
+    batch.end();
     if (dstWasActive)
         dst.refresh();
     return rows;

@@ -317,6 +317,10 @@ std::vector<FieldDef> DbfFile::fieldDefs() const
 bool DbfFile::sync()
 {
     checkMapping();
+    // Inside a write batch this process holds the header lock, so no other writer can have
+    // written, and the header on disk lags behind our count until the batch ends.
+    if (batch_ > 0)
+        return false;
     const quint32 stamp = le32(map_.data() + OffChangeStamp);
     const quint32 count = le32(map_.data() + OffRecordCount);
     checkMapping();
@@ -408,6 +412,24 @@ static QDate cachedToday()
 
 void DbfFile::bumpStamp()
 {
+    writeHeader(stamp_ + 1);
+    stamp_ += 1;
+    ++localVersion_;
+    stampPending_ = false;
+}
+
+void DbfFile::stampWrite()
+{
+    if (batch_ > 0) {
+        stampPending_ = true;
+        ++localVersion_;
+    } else {
+        bumpStamp();
+    }
+}
+
+void DbfFile::writeHeader(quint32 stamp)
+{
     char h[19];
     std::memcpy(h, map_.data() + 1, sizeof h);
     checkMapping();
@@ -418,16 +440,21 @@ void DbfFile::bumpStamp()
     putLe32(h + OffRecordCount - 1, recordCount_);
     putLe16(h + OffHeaderLength - 1, quint16(headerLength_));
     putLe16(h + OffRecordLength - 1, quint16(recordLength_));
-    putLe32(h + OffChangeStamp - 1, stamp_ + 1);
+    putLe32(h + OffChangeStamp - 1, stamp);
     pwriteAll(h, sizeof h, 1);
-    stamp_ += 1;
-    ++localVersion_;
-    stampPending_ = false;
 }
 
 void DbfFile::beginWriteBatch()
 {
     locks_->lockHeader();
+    if (batch_ == 0) {
+        try {
+            sync();   // the last look before the header on disk stops being the truth
+        } catch (...) {
+            locks_->unlockHeader();
+            throw;
+        }
+    }
     ++batch_;
 }
 
@@ -483,12 +510,7 @@ void DbfFile::writeRecord(quint32 recno, const char* data)
     noteChange(recno);
     pwriteAll(data, size_t(recordLength_), qint64(headerLength_) + qint64(recno - 1) * recordLength_);
     maintainIndexes(recno, data);
-    if (batch_ > 0) {
-        stampPending_ = true;
-        ++localVersion_;
-    } else {
-        bumpStamp();
-    }
+    stampWrite();
 }
 
 quint32 DbfFile::appendRecord(const char* data, const std::function<void(quint32)>& beforeWrite)
@@ -515,7 +537,7 @@ quint32 DbfFile::appendRecord(const char* data, const std::function<void(quint32
     if (end + 1 > map_.size())
         remap(end + 1);
     maintainIndexes(recno, data);
-    bumpStamp();
+    stampWrite();
     return recno;
 }
 

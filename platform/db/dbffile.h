@@ -111,10 +111,12 @@ public:
     void giveBack(const std::vector<quint32>& recnos, quint32 countBefore);
     void setDeleted(quint32 recno, bool deleted);
     void flush();
-    // Around the writes of one SQL statement: the header lock is held from begin to end, and
-    // the change stamp that tells other processes of rewritten records is written once at
-    // the end instead of with each record (two lock calls and a header write per record
-    // otherwise). Appends still write the count and stamp at once. Nested calls count.
+    // Around the writes of one SQL statement, a batch move or a transaction's appends: the
+    // header lock is held from begin to end, and the header (record count and change stamp)
+    // is written once at the end instead of with each record (two lock calls and a header
+    // write per record otherwise). Other processes see the batch's appended records only
+    // then, each of them whole; a process killed in the middle leaves them uncounted past
+    // the end, as a kill between a record and its count does. Nested calls count.
     void beginWriteBatch();
     void endWriteBatch();
 
@@ -163,7 +165,12 @@ private:
     Value decodeValue(const char* record, int field);
     [[noreturn]] void mappingLost();
     void readHeaderLocked();
+    // The change stamp: bumpStamp advances it and writes the header at once; stampWrite does
+    // so for one write, or leaves it to the end of the write batch; writeHeader writes the
+    // date, the record count and the given stamp.
     void bumpStamp();
+    void stampWrite();
+    void writeHeader(quint32 stamp);
     void maintainIndexes(quint32 recno, const char* data);
     void noteChange(quint32 recno);
     bool catchUp(MemIndex& idx);
@@ -190,7 +197,7 @@ private:
     quint32 stamp_ = 0;
     quint64 localVersion_ = 0;
     int batch_ = 0;               // open write batches (under the header lock)
-    bool stampPending_ = false;   // a record was rewritten in a batch since the last stamp
+    bool stampPending_ = false;   // a record was written in a batch since the last stamp
     MappedFile map_;
     size_t fileSize_ = 0;   // bytes of the file that may be read through the mapping
     bool sizeKnown_ = false;  // fileSize_ is the size of the file: no other writer since

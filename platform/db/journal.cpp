@@ -61,6 +61,8 @@ struct TableUndo {
     std::map<quint32, std::string> images;     // the oldest image of each record
     std::vector<quint32> appended;
     quint32 lowestAppend = 0;
+    quint32 appendsFrom = 0;   // 'P'
+    quint32 countedTo = 0;     // 'C'
     std::vector<std::pair<qsizetype, qsizetype>> entries;   // byte ranges in the journal
 };
 
@@ -74,7 +76,7 @@ std::vector<TableUndo> parse(const QByteArray& data)
     while (p + 3 <= data.size()) {
         const qsizetype begin = p;
         const char kind = data[p];
-        if (kind != 'U' && kind != 'A')
+        if (kind != 'U' && kind != 'A' && kind != 'P' && kind != 'C')
             break;
         const int len = u16At(data, p + 1);
         if (p + 3 + len + 4 > data.size())
@@ -96,11 +98,16 @@ std::vector<TableUndo> parse(const QByteArray& data)
         auto it = byName.find(table);
         if (it == byName.end()) {
             it = byName.insert(table, tables.size());
-            tables.push_back(TableUndo{table, {}, {}, 0, {}});
+            tables.push_back(TableUndo{table, {}, {}, 0, 0, 0, {}});
         }
         TableUndo& t = tables[*it];
         if (kind == 'U') {
             t.images.emplace(recno, std::move(image));   // the first image is the oldest
+        } else if (kind == 'P') {
+            if (t.appendsFrom == 0)
+                t.appendsFrom = recno;
+        } else if (kind == 'C') {
+            t.countedTo = recno;
         } else {
             t.appended.push_back(recno);
             t.lowestAppend = t.lowestAppend == 0 ? recno : std::min(t.lowestAppend, recno);
@@ -120,8 +127,25 @@ void undo(const QString& path, const TableUndo& t)
     for (const auto& [recno, image] : t.images)
         if (int(image.size()) == file->recordLength() && recno >= 1 && recno <= file->recordCount())
             file->writeRecord(recno, image.data());
-    if (!t.appended.empty())
-        file->giveBack(t.appended, t.lowestAppend - 1);
+    std::vector<quint32> appended = t.appended;
+    quint32 countBefore = t.lowestAppend ? t.lowestAppend - 1 : file->recordCount();
+    if (t.appendsFrom > 0) {
+        quint32 first = t.appendsFrom, last = t.countedTo;
+        if (last == 0 || file->recordCount() < last) {
+            // Never counted (killed before the header was written, even after 'C'): the
+            // records past the count are ours, unless another process appended over them
+            // since; those it counted are its own.
+            first = std::max(first, file->recordCount() + 1);
+            const qint64 size = QFileInfo(path).size();
+            last = size > file->headerLength() ? quint32((size - file->headerLength()) / file->recordLength()) : 0;
+        } else {
+            countBefore = std::min(countBefore, first - 1);
+        }
+        for (quint32 r = first; r >= first && r <= last; ++r)
+            appended.push_back(r);
+    }
+    if (!appended.empty())
+        file->giveBack(appended, countBefore);
     batch.end();
     file->flush();
 }
@@ -261,7 +285,9 @@ void Journal::recordImage(const QByteArray& table, quint32 recno, std::string_vi
     append('U', table, recno, image);
 }
 
-void Journal::recordAppend(const QByteArray& table, quint32 recno) { append('A', table, recno, {}); }
+void Journal::recordAppendsFrom(const QByteArray& table, quint32 recno) { append('P', table, recno, {}); }
+
+void Journal::recordCounted(const QByteArray& table, quint32 lastRecno) { append('C', table, lastRecno, {}); }
 
 void Journal::append(char kind, const QByteArray& table, quint32 recno, std::string_view image)
 {

@@ -9,6 +9,12 @@
 // UTF-8), a record number (u32) and for images the record bytes (u16 length + bytes).
 //   'U' recno + image   the record before its first change
 //   'A' recno           a record this transaction appends, written before the record
+//                       (journals of earlier versions; the count was written with each)
+//   'P' recno           the first record this transaction appends: until a 'C' follows,
+//                       the header does not count its appends, so every record past the
+//                       count from recno on is one of them (or left by another killed append)
+//   'C' recno           written at commit before the header counts the appends, the last
+//                       of them: from here the records from 'P' to recno are the ones to undo
 //
 // Replaying takes the journal's header byte first and keeps it to the end: an opener in
 // another process waits for the replay instead of reading half-restored tables.
@@ -32,7 +38,8 @@ public:
     Journal& operator=(const Journal&) = delete;
 
     void recordImage(const QByteArray& table, quint32 recno, std::string_view image);
-    void recordAppend(const QByteArray& table, quint32 recno);
+    void recordAppendsFrom(const QByteArray& table, quint32 recno);
+    void recordCounted(const QByteArray& table, quint32 lastRecno);
 
     // Restores the tables named by the journals in the folder that no live process holds:
     // every image goes back, every record appended is given back, each table is written in

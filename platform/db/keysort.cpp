@@ -18,6 +18,68 @@ quint64 load8(const char* p, size_t avail)
     return v;
 }
 
+bool less(const KeySort::Entry& a, const KeySort::Entry& b)
+{
+    if (a.hi != b.hi)
+        return a.hi < b.hi;
+    if (a.lo != b.lo)
+        return a.lo < b.lo;
+    return a.tail < b.tail;
+}
+
+// Byte d of an entry's order: sixteen key bytes, then the clipped length.
+inline unsigned digit(const KeySort::Entry& e, int d)
+{
+    if (d < 8)
+        return unsigned(e.hi >> (56 - 8 * d)) & 0xFF;
+    if (d < 16)
+        return unsigned(e.lo >> (120 - 8 * d)) & 0xFF;
+    return unsigned(e.tail >> 32) & 0xFF;
+}
+
+// A stable most-significant-byte radix sort: a byte that all entries of a run share costs one
+// counting pass and no comparison, so many equal keys (accounts, dates) sort in time linear in
+// their count instead of n log n comparisons among equals. Small runs go to std::sort.
+void radixSort(KeySort::Entry* a, KeySort::Entry* buf, size_t n, int d)
+{
+    constexpr size_t small = 48;
+    for (;;) {
+        if (n < small) {
+            std::sort(a, a + n, less);
+            return;
+        }
+        if (d == 17) {
+            // Equal keys: stable passes left them in the order added, by record number when
+            // added so; otherwise by record number now.
+            if (!std::is_sorted(a, a + n, less))
+                std::sort(a, a + n, less);
+            return;
+        }
+        size_t count[256] = {};
+        for (size_t i = 0; i < n; ++i)
+            ++count[digit(a[i], d)];
+        if (count[digit(a[0], d)] == n) {
+            ++d;
+            continue;
+        }
+        size_t start[256];
+        size_t at = 0;
+        for (int b = 0; b < 256; ++b) {
+            start[b] = at;
+            at += count[b];
+        }
+        size_t next[256];
+        std::copy(start, start + 256, next);
+        for (size_t i = 0; i < n; ++i)
+            buf[next[digit(a[i], d)]++] = a[i];
+        std::copy(buf, buf + n, a);
+        for (int b = 0; b < 256; ++b)
+            if (count[b] > 1)
+                radixSort(a + start[b], buf + start[b], count[b], d + 1);
+        return;
+    }
+}
+
 }  // namespace
 
 // Descending inverts the bytes and the length, which reverses the key order; the record
@@ -46,17 +108,12 @@ void KeySort::add(quint32 recno, std::string_view key)
 
 void KeySort::sort(const std::function<std::string_view(quint32)>& keyOf)
 {
-    auto less = [](const Entry& a, const Entry& b) {
-        if (a.hi != b.hi)
-            return a.hi < b.hi;
-        if (a.lo != b.lo)
-            return a.lo < b.lo;
-        return a.tail < b.tail;
-    };
+    std::vector<Entry> buf(entries_.size());
+    auto sortRange = [&](size_t begin, size_t end) { radixSort(entries_.data() + begin, buf.data() + begin, end - begin, 0); };
     auto sameBytes = [](const Entry& a, const Entry& b) {
         return a.hi == b.hi && a.lo == b.lo && (a.tail >> 32) == (b.tail >> 32);
     };
-    std::sort(entries_.begin(), entries_.end(), less);
+    sortRange(0, entries_.size());
     // Runs of keys that agree in the bytes compared so far and go on past them.
     const quint64 more = desc_ ? 0 : Span + 1;
     struct Run {
@@ -85,7 +142,7 @@ void KeySort::sort(const std::function<std::string_view(quint32)>& keyOf)
             const quint32 r = at(i);
             fill(entries_[i], keyOf(r), run.depth, r);
         }
-        std::sort(entries_.begin() + ptrdiff_t(run.begin), entries_.begin() + ptrdiff_t(run.end), less);
+        sortRange(run.begin, run.end);
         findRuns(run.begin, run.end, run.depth);
     }
 }

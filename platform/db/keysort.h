@@ -1,9 +1,11 @@
 #pragma once
 // Sorts record numbers by byte-string keys (memcmp order, shorter first, equal keys by record
-// number) comparing integers only: each entry holds sixteen key bytes; a run of entries whose
-// sixteen bytes agree and whose keys go on is sorted again by the next sixteen. A key is read
-// once per level instead of twice per comparison, which keeps keys with long equal prefixes
-// and many duplicates (accounts, dates) as cheap as near-unique ones.
+// number) without reading keys in comparisons: each entry holds sixteen key bytes, sorted by a
+// stable byte-wise radix sort; a run of entries whose sixteen bytes agree and whose keys go on
+// is sorted again by the next sixteen. A key is read once per level instead of twice per
+// comparison, and equal bytes cost a counting pass, which keeps keys with long equal prefixes
+// and many duplicates (accounts, dates) as cheap as near-unique ones. Records are added in
+// ascending record order.
 
 #include <QtGlobal>
 
@@ -35,11 +37,12 @@ public:
     };
     Leading leading(size_t i) const;
 
-private:
     struct Entry {
         quint64 hi, lo;   // sixteen key bytes from the current depth, big-endian, zero-padded
         quint64 tail;     // bytes left from that depth (clipped to Span + 1) << 32 | recno
     };
+
+private:
     static constexpr size_t Span = 16;
     void fill(Entry& e, std::string_view key, size_t depth, quint32 recno) const;
 

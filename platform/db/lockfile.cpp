@@ -4,7 +4,10 @@
 #include "filemodes.h"
 #include "pathresolver.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <thread>
 
 #include <cerrno>
 #include <cstring>
@@ -320,6 +323,19 @@ void LockFile::endMappedAlone()
 
 // ---- header lock
 
+std::atomic<int> LockFile::headersHeldLong_{0};
+std::atomic<qint64> LockFile::longHeaderWaitMs_{20000};
+
+void LockFile::setLongHeaderWait(std::chrono::milliseconds wait)
+{
+    longHeaderWaitMs_ = wait.count();
+}
+
+void LockFile::holdHeaderLong(bool held)
+{
+    headersHeldLong_ += held ? 1 : -1;
+}
+
 void LockFile::lockHeader()
 {
     headerMutex_.lock();
@@ -327,7 +343,23 @@ void LockFile::lockHeader()
         try {
             // A read-only opener never writes the header; a shared lock still keeps
             // writers out while it reads a consistent count and stamp.
-            setLock(HeaderLockOffset, readOnly_ ? Held::Shared : Held::Exclusive, true);
+            const Held kind = readOnly_ ? Held::Shared : Held::Exclusive;
+            if (headersHeldLong_ == 0) {
+                setLock(HeaderLockOffset, kind, true);
+            } else {
+                // This process keeps another table's header until its transaction ends; a
+                // process that keeps this one and waits for ours would wait for ever (the
+                // kernel finds no deadlocks among these locks), so the wait has an end.
+                const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(longHeaderWaitMs_.load());
+                while (!setLock(HeaderLockOffset, kind, false)) {
+                    if (std::chrono::steady_clock::now() > deadline)
+                        throw DbError(ErrorCode::TableBusy,
+                                      QStringLiteral("Do tabuľky %1 práve zapisuje iný program; skúste to znova o chvíľu.")
+                                          .arg(QDir::toNativeSeparators(path_)),
+                                      path_);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                }
+            }
         } catch (...) {
             headerMutex_.unlock();
             throw;

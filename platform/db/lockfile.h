@@ -23,6 +23,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -81,6 +83,12 @@ public:
     void lockHeader();
     bool tryLockHeader();   // without waiting; false when another thread or opener holds it
     void unlockHeader();
+    // Told when this process starts (true) or stops keeping a header locked for the length
+    // of a transaction. While it keeps one, lockHeader waits at most the given time (20 s)
+    // for another file's header and then throws DbError TableBusy: two processes that each
+    // keep one header and wait for the other's would otherwise wait for ever.
+    static void holdHeaderLong(bool held);
+    static void setLongHeaderWait(std::chrono::milliseconds wait);
 
     // Table lock: readers-writer across processes, owned by the process and counted.
     // Write over this process's own read converts the lock when no other opener holds
@@ -143,6 +151,8 @@ private:
     Held openHeld_ = Held::None;
     int mappedCount_ = 0;
 
+    static std::atomic<int> headersHeldLong_;
+    static std::atomic<qint64> longHeaderWaitMs_;
     std::recursive_mutex headerMutex_;          // the thread inside the header section
     int headerCount_ = 0;
 };

@@ -9,6 +9,9 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <exception>
+
 namespace db {
 
 Transaction::Transaction(const QString& folder)
@@ -66,14 +69,23 @@ void Transaction::saveImage(DbfFile& file, quint32 recno)
 void Transaction::noteAppend(DbfFile& file, quint32 recno)
 {
     FileUndo& u = undoFor(file);
-    journal_->recordAppend(u.journalName, recno);
+    if (!u.batch) {
+        // One journal entry for all the appends: until the count is written at commit, every
+        // record past it is ours.
+        journal_->recordAppendsFrom(u.journalName, recno);
+        file.beginWriteBatch();
+        u.batch = true;
+        LockFile::holdHeaderLong(true);
+        if (!u.everyRecord && file.locks().tryLockRecordSpan(recno, quint32(LockFile::RecordLockBase - 1), this))
+            u.appendSpan = recno;
+    }
     u.appended.push_back(recno);
 }
 
 void Transaction::holdLock(DbfFile& file, quint32 recno)
 {
     FileUndo& u = undoFor(file);
-    if (!u.locks.insert(recno).second || u.everyRecord || u.locks.size() < u.nextEveryTry)
+    if (covered(u, recno) || !u.locks.insert(recno).second || u.everyRecord || u.locks.size() < u.nextEveryTry)
         return;
     u.everyRecord = file.locks().tryLockRecordSpan(1, quint32(LockFile::RecordLockBase - 1), this);
     // Refused while another owner holds a record: tried again after as many more.
@@ -84,7 +96,7 @@ bool Transaction::holdsLock(const DbfFile& file, quint32 recno) const
 {
     for (const FileUndo& u : files_)
         if (u.file.get() == &file)
-            return u.locks.count(recno) != 0;
+            return covered(u, recno) || u.locks.count(recno) != 0;
     return false;
 }
 
@@ -92,17 +104,41 @@ int Transaction::lockCount() const
 {
     int n = 0;
     for (const FileUndo& u : files_)
-        n += int(u.locks.size());
+        n += int(u.locks.size()) + (u.appendSpan ? int(u.appended.size()) : 0);   // appends are held too
     return n;
+}
+
+// Writes the headers kept since the first append and lets them go.
+void Transaction::endBatches()
+{
+    std::exception_ptr failed;
+    for (FileUndo& u : files_) {
+        if (!u.batch)
+            continue;
+        u.batch = false;
+        LockFile::holdHeaderLong(false);
+        try {
+            u.file->endWriteBatch();
+        } catch (...) {
+            if (!failed)
+                failed = std::current_exception();
+        }
+    }
+    if (failed)
+        std::rethrow_exception(failed);
 }
 
 void Transaction::finish()
 {
+    try {
+        endBatches();
+    } catch (...) {
+    }
     for (FileUndo& u : files_) {
         // Highest record first: its lock byte is the lowest, the first the kernel finds.
         for (auto it = u.locks.rbegin(); it != u.locks.rend(); ++it)
             u.file->locks().unlockRecord(*it, this);
-        if (u.everyRecord)
+        if (u.everyRecord || u.appendSpan)
             u.file->locks().unlockRecordSpan(this);
     }
     files_.clear();
@@ -114,7 +150,12 @@ void Transaction::commit()
 {
     if (!active_)
         return;
-    // The tables reach the disk before the journal that could undo them goes.
+    // The journal learns that the counts now take in the appends before the headers say
+    // so; the tables reach the disk before the journal that could undo them goes.
+    for (FileUndo& u : files_)
+        if (u.batch && !u.appended.empty())
+            journal_->recordCounted(u.journalName, *std::max_element(u.appended.begin(), u.appended.end()));
+    endBatches();
     for (FileUndo& u : files_)
         u.file->flush();
     finish();
@@ -135,6 +176,11 @@ void Transaction::rollback()
         if (!u.appended.empty())
             u.file->giveBack(u.appended, u.countBefore);
         batch.end();
+        if (u.batch) {
+            u.batch = false;
+            LockFile::holdHeaderLong(false);
+            u.file->endWriteBatch();
+        }
     }
     finish();
 }

@@ -32,7 +32,10 @@ public:
     // Before a stored record is changed: keeps its image the first time.
     void saveImage(DbfFile& file, quint32 recno);
     // A record appended by the transaction; called under the file's header lock, before
-    // the record is written.
+    // the record is written. From the first append on the transaction keeps the file's
+    // header locked and its count unwritten until it ends (a write batch), so other
+    // processes see its records only once it commits, and it holds the records past the
+    // count as one lock.
     void noteAppend(DbfFile& file, quint32 recno);
     // A record lock taken on behalf of the transaction; released at its end. Once the
     // transaction holds lockSpanThreshold records of a file it holds all of them as one lock
@@ -65,8 +68,12 @@ private:
         std::set<quint32> locks;
         bool everyRecord = false;   // the locks became one lock of every record
         size_t nextEveryTry = 0;
+        bool batch = false;         // the file's header is kept from the first append to the end
+        quint32 appendSpan = 0;     // the records from this one on are held as one lock
     };
     FileUndo& undoFor(DbfFile& file);
+    static bool covered(const FileUndo& u, quint32 recno) { return u.appendSpan && recno >= u.appendSpan; }
+    void endBatches();
     void finish();
 
     QString folder_;

@@ -26,6 +26,9 @@ TEST(KeySort, OrdersLikeWholeKeysThenRecordNumbers)
                 c = "\x00\x07\x08\xFF"[rng() % 4];
         keys.push_back(k);
     }
+    // Then as many records again over a dozen keys, as an account or a date column has.
+    for (int i = 0; i < 6000; ++i)
+        keys.push_back(std::string(size_t(14 + i % 4), '5') + char('0' + i % 3));
     for (bool descending : {false, true}) {
         SCOPED_TRACE(descending ? "descending" : "ascending");
         KeySort sort(descending);

@@ -1,6 +1,8 @@
+#include "db/batchmove.h"
 #include "db/database.h"
 #include "db/dberror.h"
 #include "db/dbffile.h"
+#include "db/lockfile.h"
 #include "db/query.h"
 #include "db/table.h"
 #include "db/tablefiles.h"
@@ -194,6 +196,115 @@ TEST_F(TransactionTest, AKilledTransactionIsUndoneByWhicheverDoorOpensFirst)
     }
 }
 
+// Appends reach the header, which is all other processes go by, once: when the transaction
+// commits, when the statement or the batch move ends. Until then the header counts none.
+TEST_F(TransactionTest, AppendsReachTheHeaderOnceAtTheEnd)
+{
+    const auto header = [&] {
+        const QByteArray h = dir.read("FAKVYPOL.DBF");
+        return std::pair{quint8(h[DbfFile::OffRecordCount]), quint8(h[DbfFile::OffChangeStamp])};
+    };
+    Table t(&database, "FAKVYPOL");
+    t.open();
+    const auto start = header();
+    database.startTransaction();
+    for (int i = 0; i < 50; ++i)
+        t.appendRecord({"riadok", i});
+    EXPECT_EQ(t.recordCount(), 50);
+    EXPECT_EQ(header(), start);
+    database.commit();
+    EXPECT_EQ(header(), std::pair(quint8(50), quint8(start.second + 1)));
+
+    EXPECT_EQ(Query(&database, "INSERT INTO FAKVYPOL (NAZOV, RIADOK) SELECT NAZOV, SUMA FROM FAKVY").execSql(), 3);
+    EXPECT_EQ(header(), std::pair(quint8(53), quint8(start.second + 2)));
+    Table source(&database, "FAKVY");
+    EXPECT_EQ(BatchMove(source, t, BatchMove::Mode::Append, {"RIADOK=SUMA", "NAZOV"}).execute(), 3);
+    EXPECT_EQ(header(), std::pair(quint8(56), quint8(start.second + 3)));
+}
+
+// Two processes that each keep a table's header for their transaction and want the other's
+// would wait for each other for ever: the wait ends in a busy error, and nothing is lost.
+TEST_F(TransactionTest, WaitingForAHeaderWhileKeepingOneEndsInABusyError)
+{
+    dbtest::PeerProcess peer({"txnappend", dir.path(), "FAKVYPOL", "1"});
+    ASSERT_EQ(peer.reply(), "started");
+    ASSERT_EQ(peer.nextLine(10000), "ready");
+    LockFile::setLongHeaderWait(std::chrono::milliseconds(200));
+    Table head(&database, "FAKVY");
+    Table items(&database, "FAKVYPOL");
+    head.open();
+    items.open();
+    database.startTransaction();
+    head.appendRecord({"štvrtá", 4.0});
+    try {
+        items.appendRecord({"riadok", 1});
+        ADD_FAILURE() << "appended to a table whose header another transaction keeps";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.code(), ErrorCode::TableBusy);
+    }
+    database.rollback();
+    LockFile::setLongHeaderWait(std::chrono::seconds(20));
+    EXPECT_EQ(names(head), QStringList({"prvá", "druhá", "tretia"}));
+    peer.kill();
+}
+
+// What the recovery gives back of a killed transaction's appends (journal: the first append,
+// and at commit the last one before the header counts them): never a record another process
+// counted after the kill, always every record of ours past the count.
+TEST_F(TransactionTest, RecoveryGivesBackOnlyTheKilledTransactionsAppends)
+{
+    const QString path = dir.file("FAKVYPOL.DBF");
+    struct Case {
+        const char* name;
+        bool committing;     // the journal says the count takes them in
+        char countOnDisk;    // what the header says at the kill (and after)
+        QStringList left;
+    };
+    const Case cases[] = {
+        {"killed before the commit", false, 1, {"r1"}},
+        {"killed before the commit; another process appended over two", false, 3, {"r1", "r2", "r3"}},
+        {"killed after the count was written", true, 5, {"r1"}},
+        {"killed between the journal's word and the count", true, 1, {"r1"}},
+        {"as before, and another process appended over two", true, 3, {"r1", "r2", "r3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        DbfFile::forget(path);
+        DbfFile::create(path, {{"NAZOV", 'C', 20, 0}, {"RIADOK", 'N', 4, 0}}, CodePage::Cp852);
+        {
+            Table t(&database, "FAKVYPOL");
+            t.open();
+            for (int i = 1; i <= 5; ++i)
+                t.appendRecord({QString("r%1").arg(i), i});
+        }
+        DbfFile::forget(path);
+        QByteArray bytes = dir.read("FAKVYPOL.DBF");
+        bytes[DbfFile::OffRecordCount] = c.countOnDisk;
+        dir.writeRaw("FAKVYPOL.DBF", bytes);
+        QByteArray journal;
+        const auto entry = [&](char kind, char recno) {
+            journal += kind;
+            journal += QByteArray("\x0C\x00" "FAKVYPOL.DBF", 14);
+            journal += QByteArray(1, recno) + QByteArray(3, '\0');
+        };
+        entry('P', 2);
+        if (c.committing)
+            entry('C', 5);
+        dir.writeRaw("~txn_1_dead.jnl", journal);
+        EXPECT_EQ(Transaction::recover(dir.path()), 1);
+        Table t(&database, "FAKVYPOL");
+        t.open();
+        EXPECT_EQ(names(t), c.left);
+        const QByteArray after = dir.read("FAKVYPOL.DBF");
+        const int header = quint8(after[8]) | quint8(after[9]) << 8, length = quint8(after[10]);
+        for (int r = int(c.left.size()) + 1; r <= 5 && header + r * length <= after.size(); ++r)
+            EXPECT_EQ(after[header + (r - 1) * length], '*') << "record " << r;
+        t.close();
+        DbfFile::forget(path);
+    }
+}
+
 // Records appended by a transaction and given back, by its rollback or by the recovery after
 // the process was killed among the appends, stay deleted whatever comes next: the repair that
 // counts the file by its size, the engine's reader, or an outside reader that reads every
@@ -215,19 +326,13 @@ TEST_F(TransactionTest, GivenBackAppendsStayDeadForRepairsAndOutsideReaders)
         QThread::msleep(afterMs);
         peer.kill();
     };
-    const auto killBetweenARecordAndItsCount = [&] {
-        {
-            dbtest::PeerProcess peer({"txnappend", dir.path(), "FAKVYPOL", "10"});
-            EXPECT_EQ(peer.reply(), "started");
-            EXPECT_EQ(peer.nextLine(10000), "ready");
-            peer.kill();
-        }
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        f.seek(DbfFile::OffRecordCount);
-        const char count = f.read(1)[0];
-        f.seek(DbfFile::OffRecordCount);
-        f.write(QByteArray(1, char(count - 1)));
+    // The transaction's records are all written, its count not yet.
+    const auto killBeforeTheCount = [&] {
+        dbtest::PeerProcess peer({"txnappend", dir.path(), "FAKVYPOL", "10"});
+        EXPECT_EQ(peer.reply(), "started");
+        EXPECT_EQ(peer.nextLine(10000), "ready");
+        EXPECT_EQ(dir.read("FAKVYPOL.DBF")[DbfFile::OffRecordCount], 1);   // others see none of them
+        peer.kill();
     };
     struct Case {
         const char* name;
@@ -239,8 +344,8 @@ TEST_F(TransactionTest, GivenBackAppendsStayDeadForRepairsAndOutsideReaders)
         {"rollback while another process has the table open", true, rollBack},
         {"killed at once", false, [&] { killAmongAppends(0); }},
         {"killed among the appends", true, [&] { killAmongAppends(5); }},
-        {"killed between a record and its count", false, killBetweenARecordAndItsCount},
-        {"killed between a record and its count, the table open elsewhere", true, killBetweenARecordAndItsCount},
+        {"killed before its count", false, killBeforeTheCount},
+        {"killed before its count, the table open elsewhere", true, killBeforeTheCount},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
