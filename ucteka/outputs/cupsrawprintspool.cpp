@@ -13,13 +13,15 @@ QString lastCupsError() { return QString::fromUtf8(cupsLastErrorString()); }
 bool CupsRawPrintSpool::printRaw(const QString& printer, const QString& documentName, const QByteArray& data,
                                  QString& error)
 {
-    const QByteArray name = printer.toUtf8();
+    QByteArray name = printer.toUtf8();
     const QByteArray title = documentName.toUtf8();
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
+    // No printer chosen yet: the system's default one, as the graphic print does.
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.isEmpty() ? nullptr : name.constData(), nullptr);
     if (!dest) {
         error = QStringLiteral("Tlačiareň \"%1\" neexistuje alebo nie je dostupná.").arg(printer);
         return false;
     }
+    name = QByteArray(dest->name);
     cupsFreeDests(1, dest);
 
     const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), title.constData(), 0, nullptr);

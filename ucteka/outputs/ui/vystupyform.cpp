@@ -2,11 +2,13 @@
 
 #include "templateeditor.h"
 
+#include "ucteka/outputs/cupsrawprintspool.h"
 #include "ucteka/outputs/eventmanager.h"
 #include "ucteka/outputs/firmtemplates.h"
 #include "ucteka/outputs/infltstrform.h"
 #include "ucteka/outputs/invybczoform.h"
 #include "ucteka/outputs/linetemplatefile.h"
+#include "ucteka/outputs/rawtextprinting.h"
 #include "ucteka/outputs/reportfilters.h"
 #include "ucteka/outputs/templatecopy.h"
 #include "ucteka/outputs/templatename.h"
@@ -21,6 +23,7 @@
 #include "platform/report/fr3writer.h"
 #include "platform/report/layoutengine.h"
 #include "platform/report/pagestream.h"
+#include "platform/report/pagetext.h"
 #include "platform/report/printplan.h"
 #include "platform/report/reporterror.h"
 #include "platform/report/zurreader.h"
@@ -1081,11 +1084,30 @@ void TVystupyForm::printFastReport(int count, bool driverCopies)
     const report::PageModel model = layOutForPrint(frxReport1_);
     if (AbortRequested())
         return;
-    if (MatrixPrinter) {
-        // Raw text printing of dot-matrix templates comes with the text export.
+    const QString title = frxReport1_.name.isEmpty() ? currentTemplate() : frxReport1_.name;
+    if (driverCopies && MatrixPrinter) {
         MatrixPrinter = false;
+        printMatrix(model, count);
+        return;
     }
-    printModel(model, count, driverCopies, frxReport1_.name.isEmpty() ? currentTemplate() : frxReport1_.name);
+    printModel(model, count, driverCopies, title);
+}
+
+void TVystupyForm::printMatrix(const report::PageModel& model, int count)
+{
+    // The pages as text on the dot-matrix grid, in the code page the template asks for, sent
+    // without a driver. A raw job has no driver to make copies, so each copy is a job.
+    slMatrix = report::PageText::render(model).split(QStringLiteral("\r\n"));
+    const QByteArray bytes = frxDotMatrixExport1Translate(slMatrix.join(QStringLiteral("\r\n")), CodePage);
+    CupsRawPrintSpool cups;
+    IRawPrintSpool& spool = services_.rawSpool ? *services_.rawSpool : cups;
+    for (int i = 0; i < std::max(1, count); ++i) {
+        QString error;
+        if (!SendString(spool, report::TlacNast().NazovTlaciarne, bytes, error)) {
+            showRunError(error);
+            return;
+        }
+    }
 }
 
 void TVystupyForm::Button1Click()

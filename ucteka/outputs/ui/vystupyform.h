@@ -8,6 +8,7 @@
 // it reserves its work tables, lets the descendant prepare the datasets, parameters and
 // variables, and ends by removing its work files whatever happened in between.
 
+#include "ucteka/outputs/rawprintspool.h"
 #include "ucteka/outputs/choicememory.h"
 #include "ucteka/outputs/frparams.h"
 #include "ucteka/outputs/outputsenvironment.h"
@@ -65,6 +66,7 @@ public:
         ui::IUserDialogs* dialogs = nullptr;
         ui::IFormLauncher* launcher = nullptr;
         ui::IProgress* progress = nullptr;   // null: the window's own information window
+        IRawPrintSpool* rawSpool = nullptr;  // null: the CUPS spooler
     };
 
     // Without services and environment the program's are taken (the shell context and the
@@ -282,6 +284,7 @@ private:
     void readRanges();
     QString workFolder() const;
     bool printModel(const report::PageModel& model, int copies, bool driverCopies, const QString& title);
+    void printMatrix(const report::PageModel& model, int copies);
     void showRunError(const QString& text);
     // Runs a step of a run; an error is shown naming the template and marks the run failed.
     bool guarded(const QString& name, const std::function<void()>& step);

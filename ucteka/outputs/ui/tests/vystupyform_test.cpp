@@ -2,6 +2,7 @@
 // prints of both template kinds over generated data, copies and parts, aborted and failed
 // runs, and that every run leaves the firm folder as it found it.
 
+#include "ucteka/outputs/tests/fakerawprintspool.h"
 #include "ucteka/outputs/ui/vystupyform.h"
 
 #include "ucteka/outputs/choicememory.h"
@@ -417,6 +418,53 @@ TEST_F(OutputsWindow, CopiesAsSeparateJobsOrOneCollatedJob)
             EXPECT_EQ(p->copyCount(), driver ? 3 : 1);
             EXPECT_TRUE(p->collateCopies());
             EXPECT_GT(QFileInfo(p->outputFileName()).size(), 0);
+        }
+        EXPECT_EQ(firmFiles(), QStringList{"FIRNAST.DBF"});
+    }
+}
+
+TEST_F(OutputsWindow, TextTemplateGoesRawToTheDotMatrixPrinterWhenTheDriverMakesCopies)
+{
+    QByteArray text(kFr3);
+    text.replace("<item Name=\"Nadpis\"", "<item Name=\"_format_predlohy\" Value=\"'TEXT'\"/>"
+                                          "<item Name=\"_diakritika\" Value=\"'3'\"/><item Name=\"Nadpis\"");
+    write("dm01_101.fr3", text);
+    report::TlacNast().NazovTlaciarne = u("LX-300 on LPT1:");
+    FakeRawPrintSpool spool;
+    spool.printers << u("LX-300");
+    for (const bool driver : {true, false}) {
+        SCOPED_TRACE(driver);
+        driverCopies = driver;
+        spool.jobs.clear();
+        jobs.clear();
+        auto w = std::make_unique<TVTestForm>(env, TVystupyForm::Services{&dialogs, &launcher, &progress, &spool});
+        w->setPrinterFactory(
+            [this](const QString&, int) {
+                auto p = std::make_shared<QPrinter>(QPrinter::HighResolution);
+                p->setOutputFormat(QPrinter::PdfFormat);
+                p->setOutputFileName(t.file(QStringLiteral("job%1.pdf").arg(jobs.size())));
+                jobs.push_back(p);
+                return p;
+            },
+            [] { return QStringList{QStringLiteral("LX-300 on LPT1:")}; });
+        w->FormShow();
+        choose(*w, 0, "dm01_101.fr3");
+        w->SpinEdit1->setValue(2);
+        w->TlacBtn->click();
+        if (driver) {
+            // Without a driver each copy is a raw job, the letters in plain ASCII as asked.
+            ASSERT_EQ(spool.jobs.size(), 2u);
+            EXPECT_TRUE(jobs.empty());
+            EXPECT_EQ(spool.jobs[0].printer, u("LX-300"));
+            EXPECT_EQ(spool.jobs[0].documentName, u("Print matrix printer"));
+            const QByteArray& data = spool.jobs[0].data;
+            EXPECT_TRUE(data.contains("Cistiaren Lubovna")) << data.constData();
+            EXPECT_TRUE(data.contains("Faktury\r\n"));
+            EXPECT_TRUE(data.endsWith('\f'));
+        } else {
+            // Separate copies print through the driver, as every template does.
+            EXPECT_TRUE(spool.jobs.empty());
+            EXPECT_EQ(jobs.size(), 2u);
         }
         EXPECT_EQ(firmFiles(), QStringList{"FIRNAST.DBF"});
     }
