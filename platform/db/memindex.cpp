@@ -58,10 +58,10 @@ int MemIndex::compareBlock(std::string_view key, const Bytes16& keyBytes, quint3
         const int c = keyBytes < f ? -1 : 1;
         return def_.descending ? -c : c;
     }
-    return compareKey(key, recno, blocks_[block].recnos.back());
+    return compareKey(key, recno, blockAt(block).recnos.back());
 }
 
-void MemIndex::refreshFence(size_t block) { fence_[block] = first16(keyOf(blocks_[block].recnos.back())); }
+void MemIndex::refreshFence(size_t block) { fence_[block] = first16(keyOf(blockAt(block).recnos.back())); }
 
 // The first block whose last entry is not below (key, recno); blocks_.size() when none.
 size_t MemIndex::findBlock(std::string_view key, const Bytes16& keyBytes, quint32 recno) const
@@ -80,7 +80,7 @@ size_t MemIndex::findBlock(std::string_view key, const Bytes16& keyBytes, quint3
 // The first position in the block whose (key, recno) is not below the one given.
 size_t MemIndex::searchBlock(size_t block, std::string_view key, const Bytes16& keyBytes, quint32 recno) const
 {
-    const Block& blk = blocks_[block];
+    const Block& blk = blockAt(block);
     const size_t shared = blk.shared;
     const bool desc = def_.descending;
     // The block's shared bytes are the first bytes of its fence (shared <= 12). A key that
@@ -138,8 +138,19 @@ void MemIndex::ownKeys()
         return;
     if (arena_.data() != keys_)
         arena_.assign(keys_, loadedSize_);
+    if (keyOffset_.data() != offs_)
+        keyOffset_.assign(offs_, offs_ + nOffs_);
+    syncOffsets();
     hold_.reset();
     keys_ = arena_.data();
+}
+
+void MemIndex::takeBlock(Block& blk)
+{
+    blk.recnos.assign(blk.fromRecnos, blk.fromRecnos + blk.fromLength);
+    blk.heads.assign(blk.fromHeads, blk.fromHeads + blk.fromLength);
+    blk.fromRecnos = blk.fromHeads = nullptr;
+    blk.fromLength = 0;
 }
 
 void MemIndex::storeKey(quint32 recno, std::string_view key)
@@ -151,6 +162,7 @@ void MemIndex::storeKey(quint32 recno, std::string_view key)
     if (keyOffset_[recno - 1] != NoKey)
         garbage_ += keyOf(recno).size() + 2;
     keyOffset_[recno - 1] = quint32(arena_.size());
+    syncOffsets();
     arena_.push_back(char(len & 0xFF));
     arena_.push_back(char(len >> 8));
     arena_.append(key.data(), len);
@@ -165,6 +177,8 @@ void MemIndex::build(DbfFile& file)
     keys_ = arena_.data();
     garbage_ = 0;
     keyOffset_.assign(n, NoKey);
+    syncOffsets();
+    blockHold_.reset();
     blocks_.clear();
     fence_.clear();
     count_ = 0;
@@ -247,7 +261,7 @@ void MemIndex::fixPrefix() const
     quint32 sum = 0;
     for (size_t i = 0; i < blocks_.size(); ++i) {
         prefix_[i] = sum;
-        sum += quint32(blocks_[i].recnos.size());
+        sum += quint32(blockLength(i));
     }
     prefixDirty_ = false;
 }
@@ -267,7 +281,7 @@ quint32 MemIndex::at(quint32 ordinal) const
     size_t b;
     quint32 o;
     locateBlock(ordinal, b, o);
-    return blocks_[b].recnos[o];
+    return blockAt(b).recnos[o];
 }
 
 quint32 MemIndex::lowerBound(std::string_view key, quint32 recno) const
@@ -294,14 +308,14 @@ quint32 MemIndex::upperBoundPrefix(std::string_view key) const
     size_t lo = 0, hi = blocks_.size();
     while (lo < hi) {
         const size_t mid = (lo + hi) / 2;
-        if (notPast(blocks_[mid].recnos.back()))
+        if (notPast(blockAt(mid).recnos.back()))
             lo = mid + 1;
         else
             hi = mid;
     }
     if (lo == blocks_.size())
         return count_;
-    const auto& blk = blocks_[lo].recnos;
+    const auto& blk = blockAt(lo).recnos;
     auto it = std::partition_point(blk.begin(), blk.end(), notPast);
     return prefix_[lo] + quint32(it - blk.begin());
 }
@@ -329,7 +343,7 @@ void MemIndex::insertSorted(quint32 recno)
     size_t b = findBlock(key, kb, recno);
     if (b == blocks_.size())
         b = blocks_.size() - 1;
-    Block& blk = blocks_[b];
+    Block& blk = ownBlock(b);
     shareLess(blk, key);
     const size_t pos = searchBlock(b, key, kb, recno);
     blk.recnos.insert(blk.recnos.begin() + ptrdiff_t(pos), recno);
@@ -360,7 +374,7 @@ void MemIndex::remove(quint32 recno)
         size_t b;
         quint32 off;
         locateBlock(o, b, off);
-        Block& blk = blocks_[b];
+        Block& blk = ownBlock(b);
         blk.recnos.erase(blk.recnos.begin() + off);
         blk.heads.erase(blk.heads.begin() + off);
         if (blk.recnos.empty()) {
@@ -373,6 +387,7 @@ void MemIndex::remove(quint32 recno)
         prefixDirty_ = true;
     }
     garbage_ += keyOf(recno).size() + 2;
+    ownKeys();
     keyOffset_[recno - 1] = NoKey;
     ++version_;
     if (garbage_ > (hold_ ? loadedSize_ : arena_.size()) / 2 && garbage_ > 4096)
@@ -416,6 +431,7 @@ void MemIndex::compactArena()
     }
     arena_.swap(fresh);
     keys_ = arena_.data();
+    syncOffsets();
     garbage_ = 0;
 }
 
@@ -447,9 +463,11 @@ struct ImageHead {
 void MemIndex::save(std::string& out) const
 {
     const size_t arenaSize = hold_ ? loadedSize_ : arena_.size();
-    const ImageHead head{ImageMagic, quint32(keyOffset_.size()), count_, quint32(blocks_.size()), arenaSize, garbage_};
+    const ImageHead head{ImageMagic, quint32(nOffs_), count_, quint32(blocks_.size()), arenaSize, garbage_};
     out.append(reinterpret_cast<const char*>(&head), sizeof head);
-    putArray(out, keyOffset_.data(), keyOffset_.size());
+    putArray(out, offs_, nOffs_);
+    for (size_t b = 0; b < blocks_.size(); ++b)
+        blockAt(b);
     std::vector<quint32> lengths;
     std::vector<quint16> shared;
     for (const Block& b : blocks_) {
@@ -479,6 +497,8 @@ bool MemIndex::load(const char* data, size_t size, std::shared_ptr<const void> h
         keys_ = arena_.data();
         loadedSize_ = 0;
         keyOffset_.clear();
+        syncOffsets();
+        blockHold_.reset();
         blocks_.clear();
         fence_.clear();
         count_ = 0;
@@ -501,9 +521,12 @@ bool MemIndex::load(const char* data, size_t size, std::shared_ptr<const void> h
                  keysAt = headsAt + pad8(size_t(head.count) * 4), end = keysAt + pad8(size_t(head.arena));
     if (end != size)
         return fail();
-    // Copied with assign, not resized and filled: the pages are touched once.
+    // Bytes kept alive by `hold` are read in place: opening touches only the block table
+    // and fences, and a search only the pages it reads.
     const auto* offs = reinterpret_cast<const quint32*>(data + offsAt);
-    keyOffset_.assign(offs, offs + head.records);
+    keyOffset_.clear();
+    if (!hold)
+        keyOffset_.assign(offs, offs + head.records);
     const auto* lengths = reinterpret_cast<const quint32*>(data + lengthsAt);
     const auto* shared = reinterpret_cast<const quint16*>(data + sharedAt);
     const auto* recnos = reinterpret_cast<const quint32*>(data + recnosAt);
@@ -517,8 +540,11 @@ bool MemIndex::load(const char* data, size_t size, std::shared_ptr<const void> h
             return fail();
         Block& blk = blocks_[b];
         blk.shared = shared[b];
-        blk.recnos.assign(recnos + at, recnos + at + n);
-        blk.heads.assign(heads + at, heads + at + n);
+        blk.fromLength = quint32(n);
+        blk.fromRecnos = recnos + at;
+        blk.fromHeads = heads + at;
+        if (!hold)
+            takeBlock(blk);
         std::memcpy(&fence_[b].hi, data + fenceAt + b * 16, 8);
         std::memcpy(&fence_[b].lo, data + fenceAt + b * 16 + 8, 8);
         at += n;
@@ -526,7 +552,8 @@ bool MemIndex::load(const char* data, size_t size, std::shared_ptr<const void> h
     if (at != head.count)
         return fail();
     if (deep) {
-        for (quint32 off : keyOffset_) {
+        for (quint32 i = 0; i < head.records; ++i) {
+            const quint32 off = offs[i];
             if (off == NoKey)
                 continue;
             if (size_t(off) + 2 > head.arena)
@@ -535,19 +562,25 @@ bool MemIndex::load(const char* data, size_t size, std::shared_ptr<const void> h
             if (size_t(off) + 2 + (size_t(p[0]) | (size_t(p[1]) << 8)) > head.arena)
                 return fail();
         }
-        for (const Block& blk : blocks_)
-            for (quint32 r : blk.recnos)
-                if (r == 0 || r > head.records || keyOffset_[r - 1] == NoKey)
-                    return fail();
+        for (size_t i = 0; i < head.count; ++i) {
+            const quint32 r = recnos[i];
+            if (r == 0 || r > head.records || offs[r - 1] == NoKey)
+                return fail();
+        }
     }
     if (hold) {
         arena_.clear();
         arena_.shrink_to_fit();
+        blockHold_ = hold;
         hold_ = std::move(hold);
+        offs_ = offs;
+        nOffs_ = head.records;
         keys_ = data + keysAt;
         loadedSize_ = size_t(head.arena);
     } else {
         hold_.reset();
+        blockHold_.reset();
+        syncOffsets();
         arena_.assign(data + keysAt, size_t(head.arena));
         keys_ = arena_.data();
     }

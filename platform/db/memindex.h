@@ -32,14 +32,14 @@ public:
     quint32 at(quint32 ordinal) const;              // record number at a 0-based ordinal
     bool contains(quint32 recno) const
     {
-        return recno >= 1 && recno <= keyOffset_.size() && keyOffset_[recno - 1] != NoKey;
+        return recno >= 1 && recno <= nOffs_ && offs_[recno - 1] != NoKey;
     }
     // Empty when the record is not in the tag. Inline: every search step reads a key.
     std::string_view keyOf(quint32 recno) const
     {
-        if (recno == 0 || recno > keyOffset_.size())
+        if (recno == 0 || recno > nOffs_)
             return {};
-        const quint32 off = keyOffset_[recno - 1];
+        const quint32 off = offs_[recno - 1];
         if (off == NoKey)
             return {};
         const auto* p = reinterpret_cast<const unsigned char*>(keys_ + off);
@@ -75,11 +75,35 @@ private:
     // (inverted in a descending tag, so that they ascend along the block either way): a
     // search within a block compares integers in one array and reads keys from the arena
     // only where heads are equal, instead of two scattered reads per step.
+    // A loaded block stays in the loaded bytes (`from`) until it is first read: opening a
+    // tag then costs its fences, not a copy of every record number.
     struct Block {
         std::vector<quint32> recnos;
         std::vector<quint32> heads;
         quint16 shared = 0;
+        quint32 fromLength = 0;
+        const quint32* fromRecnos = nullptr;
+        const quint32* fromHeads = nullptr;
     };
+    const Block& blockAt(size_t b) const
+    {
+        Block& blk = blocks_[b];
+        if (blk.fromRecnos)
+            takeBlock(blk);
+        return blk;
+    }
+    Block& ownBlock(size_t b) { return const_cast<Block&>(blockAt(b)); }
+    size_t blockLength(size_t b) const
+    {
+        const Block& blk = blocks_[b];
+        return blk.fromRecnos ? blk.fromLength : blk.recnos.size();
+    }
+    static void takeBlock(Block& blk);
+    void syncOffsets()
+    {
+        offs_ = keyOffset_.data();
+        nOffs_ = keyOffset_.size();
+    }
     // The first sixteen bytes of a key, big-endian and padded with zeros: when two of them
     // differ, the keys differ in the same direction.
     struct Bytes16 {
@@ -109,9 +133,12 @@ private:
     const char* keys_ = nullptr;         // arena_.data(), or the loaded bytes until a write
     std::shared_ptr<const void> hold_;   // keeps the loaded bytes
     size_t loadedSize_ = 0;              // of the keys at keys_ while hold_ is set
+    std::shared_ptr<const void> blockHold_;   // keeps the bytes of blocks not yet read
     size_t garbage_ = 0;
     std::vector<quint32> keyOffset_;     // per record (recno - 1); NoKey when not in the tag
-    std::vector<Block> blocks_;
+    const quint32* offs_ = nullptr;      // keyOffset_.data(), or the loaded bytes until a write
+    size_t nOffs_ = 0;
+    mutable std::vector<Block> blocks_;
     std::vector<Bytes16> fence_;         // first 16 key bytes of each block's last entry
     mutable std::vector<quint32> prefix_;  // ordinal of each block's first entry
     mutable bool prefixDirty_ = true;

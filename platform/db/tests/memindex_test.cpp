@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <memory>
 #include <random>
 
 using namespace db;
@@ -74,6 +75,21 @@ TEST(MemIndex, StaysInOrderThroughRandomWrites)
         ix.build(f);
         for (quint32 o = 0; o < ix.size(); ++o)
             ASSERT_EQ(ix.at(o), before[o]) << "a fresh build differs at " << o;
+        // The tag read in place from its saved bytes takes the same writes to the same order,
+        // blocks never read beside blocks copied on their first write.
+        auto bytes = std::make_shared<std::string>();
+        ix.save(*bytes);
+        MemIndex copy(ix.def(), ix.encoder());
+        ASSERT_TRUE(copy.load(bytes->data(), bytes->size(), bytes));
+        for (quint32 i = 0; i < 60; ++i) {
+            const quint32 r = 1 + (i * 7919) % f.recordCount();
+            const std::string k = "zz" + std::to_string(i % 20);
+            ix.update(r, k, i % 3 != 0);
+            copy.update(r, k, i % 3 != 0);
+        }
+        ASSERT_EQ(copy.size(), ix.size());
+        for (quint32 o = 0; o < ix.size(); ++o)
+            ASSERT_EQ(copy.at(o), ix.at(o)) << "the loaded tag differs at " << o;
     }
 }
 
