@@ -33,6 +33,16 @@ QStringList MailTextHtml(const QString& EmailS, const QString& SubjektS, const Q
 void VlozMailDoParametrov(QStringList& params, const QStringList& lines,
                           const std::function<QString(const QString&)>& upravParam);
 
+// What the supplementary texts dialog in e-mail mode gives back: the address, the subject,
+// the chosen signature (index 0 "Bez podpisu" and the item's text) and the message text.
+struct MailDialogTexts {
+    QString EmailS;
+    QString SubjektS;
+    int podpisIndex = 0;
+    QString podpisText;
+    QString body;
+};
+
 // The ways of sending of the "EmailSposob" setting.
 enum class TEmailSposob { Mapi = 0, Smtp = 1, Outlook = 2 };
 

@@ -113,6 +113,25 @@ public:
     void RadioButtonCislo1Click();
     void RadioButtonZak1Click();
 
+    // --- e-mail -----------------------------------------------------------------------------
+    // Asks for the recipient, subject and text of a designer template's mail; a cancel sets
+    // the abort flag.
+    void EmailTextFr3(bool Ukazka, bool ShowFrm);
+    // Sends the chosen designer template's report as a PDF attachment by the way the user's
+    // settings choose; false when the run, the dialog or the sending did not get through.
+    bool PosliEmailom();
+    // The supplementary texts dialog in e-mail mode: shows the proposed texts when asked to,
+    // and returns false when the user did not confirm. Unset: the texts stay as proposed.
+    using MailTextsDialog = std::function<bool(MailDialogTexts& texts, bool show)>;
+    void setMailTextsDialog(MailTextsDialog dialog) { mailTexts_ = std::move(dialog); }
+    QString EmailS;
+    QString SubjektS;
+    QStringList slMailText;
+    // The name of the written file, kept for later exports from the same window.
+    QString DefaultSuborS;
+    // The last sending's log lines (SMTP only).
+    QStringList smtpLog;
+
     // --- runs ----------------------------------------------------------------------------
     void SetAbortFlag(bool abort);
     bool AbortRequested();
@@ -246,7 +265,8 @@ protected:
     // The export to a file and the e-mail come with the file-export feature; until then the
     // window offers the buttons and their rights, and these do nothing.
     virtual void UlozDoSuboru(const QString& Subor) { Q_UNUSED(Subor); }
-    virtual void EmailText(bool Ukazka, bool ShowFrm) { Q_UNUSED(Ukazka); Q_UNUSED(ShowFrm); }
+    // The mail lines of an older-pack HTML template, put into its parameters.
+    virtual void EmailText(bool Ukazka, bool ShowFrm);
     // The report variables every designer template may read (the firm, program settings, euro
     // information, the output's filter). A descendant calls it once per run in its
     // preparation, before its own variables, with the euro date, the amount and the bank.
@@ -294,6 +314,7 @@ private:
 
     OutputsEnvironment env_;
     Services services_;
+    MailTextsDialog mailTexts_;
     std::unique_ptr<ui::ProgressWindow> ownProgress_;
     std::unique_ptr<ui::IUserDialogs> ownDialogs_;
     std::unique_ptr<ui::IFormLauncher> ownLauncher_;
