@@ -611,34 +611,32 @@ void TVystupyForm::EmailBtnClick()
     PosliEmailom();
 }
 
+bool TVystupyForm::askMailTexts(bool ShowFrm, MailDialogTexts& texts)
+{
+    texts.EmailS = NavrhnutaAdresa(EmailS);
+    texts.SubjektS = SubjektS;
+    if (mailTexts_ && !mailTexts_(texts, ShowFrm)) {
+        SetAbortFlag(true);
+        return false;
+    }
+    EmailS = texts.EmailS;
+    SubjektS = texts.SubjektS;
+    return true;
+}
+
 void TVystupyForm::EmailTextFr3(bool Ukazka, bool ShowFrm)
 {
     Q_UNUSED(Ukazka);
     MailDialogTexts texts;
-    texts.EmailS = NavrhnutaAdresa(EmailS);
-    texts.SubjektS = SubjektS;
-    if (mailTexts_ && !mailTexts_(texts, ShowFrm)) {
-        SetAbortFlag(true);
-        return;
-    }
-    EmailS = texts.EmailS;
-    SubjektS = texts.SubjektS;
-    slMailText = MailTextFr3(EmailS, SubjektS, texts.body);
+    if (askMailTexts(ShowFrm, texts))
+        slMailText = MailTextFr3(EmailS, SubjektS, texts.body);
 }
 
 void TVystupyForm::EmailText(bool Ukazka, bool ShowFrm)
 {
-    if (!html)
-        return;
     MailDialogTexts texts;
-    texts.EmailS = NavrhnutaAdresa(EmailS);
-    texts.SubjektS = SubjektS;
-    if (mailTexts_ && !mailTexts_(texts, ShowFrm)) {
-        SetAbortFlag(true);
+    if (!html || !askMailTexts(ShowFrm, texts))
         return;
-    }
-    EmailS = texts.EmailS;
-    SubjektS = texts.SubjektS;
     QStringList body = texts.body.isEmpty() ? QStringList() : texts.body.split(QLatin1Char('\n'));
     slMailText = MailTextHtml(EmailS, SubjektS, PodpisRiadok(texts.podpisIndex, texts.podpisText, Ukazka), body);
     VlozMailDoParametrov(sestavaParams_, slMailText, [this](const QString& s) { return UpravParam(s); });

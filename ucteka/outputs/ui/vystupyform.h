@@ -310,6 +310,9 @@ private:
     void printLine(const QString& name, int copies, bool driverCopies);
     void printFastReport(int copies, bool driverCopies);
     void applyFilterText(const QString& text);
+    // Runs the mail dialog on the window's address and subject and keeps what it gives back;
+    // a cancel sets the abort flag.
+    bool askMailTexts(bool ShowFrm, MailDialogTexts& texts);
     int copies() const;
 
     OutputsEnvironment env_;

@@ -79,6 +79,7 @@ QByteArray part(const char* title)
 class TVTestForm : public TVystupyForm {
 public:
     using TVystupyForm::TVystupyForm;
+    using TVystupyForm::EmailText;
 
     void FormCreate() override
     {
@@ -734,4 +735,30 @@ TEST_F(OutputsWindow, EmailCancelledOrRefusedSendsNothing)
     ASSERT_EQ(sessions.size(), 1u);
     EXPECT_TRUE(sessions[0].messages.empty());
     EXPECT_EQ(firmFiles(), QStringList{"FIRNAST.DBF"});
+}
+
+TEST_F(OutputsWindow, HtmlMailLinesGoIntoTheTemplatesParametersAfterItsMarker)
+{
+    auto w = open();
+    MailRun run;
+    run.attach(*w);
+    run.answer = {QStringLiteral("a@b.sk"), QStringLiteral("Ponuka"), 1, QStringLiteral("podpis.jpg"), u("Dobrý deň")};
+
+    w->html = false;   // only HTML templates carry mail lines
+    w->EmailText(true, true);
+    EXPECT_EQ(run.asked, 0);
+
+    w->html = true;
+    w->Sestava1Params() = QStringList{QStringLiteral("x"), QStringLiteral("@#@"), QString(), QString(), QString()};
+    w->EmailText(true, true);
+    EXPECT_EQ(w->slMailText, (QStringList{QStringLiteral("a@b.sk"), QStringLiteral("Ponuka"),
+                                          QStringLiteral("../predlohy/podpis.jpg"), u("Dobrý deň")}));
+    ASSERT_EQ(w->Sestava1Params().size(), 5);
+    EXPECT_EQ(w->Sestava1Params()[0], QStringLiteral("x"));
+    EXPECT_EQ(w->Sestava1Params()[1], w->UpravParam(QStringLiteral("a@b.sk")));
+    EXPECT_EQ(w->Sestava1Params()[4], w->UpravParam(u("Dobrý deň")));
+
+    run.confirm = false;
+    w->EmailText(false, true);
+    EXPECT_TRUE(w->AbortRequested());
 }
