@@ -4,6 +4,7 @@
 
 #include "ucteka/outputs/eventmanager.h"
 #include "ucteka/outputs/exportfilename.h"
+#include "ucteka/outputs/mail/forms/smtpinfof.h"
 #include "ucteka/outputs/pdf/frxpdfexport.h"
 #include "ucteka/outputs/firmtemplates.h"
 #include "ucteka/outputs/infltstrform.h"
@@ -685,9 +686,19 @@ bool TVystupyForm::PosliEmailom()
         return false;
 
     const MailSettings settings = env_.mailSettings ? env_.mailSettings() : MailSettings{};
+    smtpInfo_.reset();
+    if (settings.EmailSposob == int(TEmailSposob::Smtp)) {
+        smtpInfo_ = std::make_unique<mail::TSMTPInfoF>(this);
+        smtpInfo_->startSeries(1);
+        smtpInfo_->show();
+    }
     const MailSendResult r = OdosliVystup(settings, {EmailS, SubjektS, slMailText.mid(3).join(QLatin1Char('\n')), attachment},
                                           env_.smtpLimits);
     smtpLog = r.log;
+    if (smtpInfo_) {
+        smtpInfo_->addLines(r.log);
+        smtpInfo_->stepIt();
+    }
     if (!r.sent)
         services_.dialogs->MsgError(r.error);
     return r.sent;

@@ -43,6 +43,9 @@ class QToolButton;
 namespace db {
 class Dataset;
 }
+namespace mail {
+class TSMTPInfoF;
+}
 namespace report {
 class LayoutEngine;
 class PageModel;
@@ -129,8 +132,10 @@ public:
     QStringList slMailText;
     // The name of the written file, kept for later exports from the same window.
     QString DefaultSuborS;
-    // The last sending's log lines (SMTP only).
+    // The last sending's log lines (SMTP only), also shown in the log window that stays open
+    // for reading until the next sending or the window's end.
     QStringList smtpLog;
+    mail::TSMTPInfoF* smtpInfo() const { return smtpInfo_.get(); }
 
     // --- runs ----------------------------------------------------------------------------
     void SetAbortFlag(bool abort);
@@ -318,6 +323,7 @@ private:
     OutputsEnvironment env_;
     Services services_;
     MailTextsDialog mailTexts_;
+    std::unique_ptr<mail::TSMTPInfoF> smtpInfo_;
     std::unique_ptr<ui::ProgressWindow> ownProgress_;
     std::unique_ptr<ui::IUserDialogs> ownDialogs_;
     std::unique_ptr<ui::IFormLauncher> ownLauncher_;

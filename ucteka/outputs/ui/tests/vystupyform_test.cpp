@@ -14,6 +14,9 @@
 #include "platform/report/printplan.h"
 #include "tests/support/fakeprogress.h"
 #include "tests/support/fakesmtpserver.h"
+#include "ucteka/outputs/mail/forms/smtpinfof.h"
+
+#include <QPlainTextEdit>
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/scriptedlauncher.h"
 #include "tests/support/tempfolder.h"
@@ -703,6 +706,8 @@ TEST_F(OutputsWindow, EmailButtonSendsTheReportAsPdfAttachment)
     EXPECT_NE(mime.parts[1].body.find("%%EOF"), std::string::npos);
     EXPECT_NE(mime.parts[1].headers.at("content-disposition").find("-101dm01.pdf"), std::string::npos);
     EXPECT_TRUE(w->smtpLog.contains(u("OK - príjemca: odberatel@b.sk, príloha: ") + w->DefaultSuborS + ".pdf"));
+    ASSERT_NE(w->smtpInfo(), nullptr);
+    EXPECT_EQ(w->smtpInfo()->Memo1->toPlainText(), w->smtpLog.join(QLatin1Char('\n')));
     EXPECT_EQ(w->prepared, 1);
     EXPECT_EQ(firmFiles(), QStringList{"FIRNAST.DBF"});
 
