@@ -6,6 +6,7 @@
 // Unset functions mean: allowed, no setting, nothing remembered, no lock needed.
 
 #include "commonvariables.h"
+#include "outputmail.h"
 #include "reportfunctions.h"
 #include "reportparameters.h"
 
@@ -50,6 +51,10 @@ struct OutputsEnvironment {
     // The firm, settings and user values every designer template may read; the window adds
     // its own range and filters. Unset: the templates read no common variables.
     std::function<CommonVariablesInput()> commonVariables;
+    // The user's mail settings with the password decoded; unset: the desktop's mail client.
+    std::function<MailSettings()> mailSettings;
+    // Where the mail's SMTP connection trusts its server (tests: their own authority).
+    net::SmtpLimits smtpLimits;
 };
 
 }  // namespace outputs

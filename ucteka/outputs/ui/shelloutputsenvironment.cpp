@@ -137,6 +137,17 @@ OutputsEnvironment shellOutputsEnvironment()
         }
         return EuroRate{home, foreign};
     };
+    env.mailSettings = [dm] {
+        const data::FirmConfigItems& cfg = dm->cfg;
+        MailSettings m;
+        m.EmailSposob = int(cfg.cfgEmailSposob->Value());
+        m.SmtpHost = cfg.cfgSmtpHost->Value();
+        m.SmtpPort = int(cfg.cfgSmtpPort->Value());
+        m.SmtpUsername = cfg.cfgSmtpUsername->Value();
+        m.SmtpPassword = cfg.cfgSmtpPassword->Value();   // decoded by the item, kept in memory only
+        m.SmtpIdent = cfg.cfgSmtpIdent->Value();
+        return m;
+    };
     return env;
 }
 

@@ -4,6 +4,9 @@
 
 #include "ucteka/outputs/cupsrawprintspool.h"
 #include "ucteka/outputs/eventmanager.h"
+#include "ucteka/outputs/exportfilename.h"
+#include "ucteka/outputs/mail/forms/smtpinfof.h"
+#include "ucteka/outputs/pdf/frxpdfexport.h"
 #include "ucteka/outputs/firmtemplates.h"
 #include "ucteka/outputs/infltstrform.h"
 #include "ucteka/outputs/invybczoform.h"
@@ -17,6 +20,7 @@
 #include "ucteka/outputs/ui/shelloutputsenvironment.h"
 
 #include "platform/db/dataset.h"
+#include "platform/pdf/pdferror.h"
 #include "platform/db/dberror.h"
 #include "platform/db/tablefiles.h"
 #include "platform/report/fr3reader.h"
@@ -43,6 +47,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -607,7 +612,99 @@ void TVystupyForm::DoSuboruBtnClick()
 
 void TVystupyForm::EmailBtnClick()
 {
-    EmailText(true, true);
+    PosliEmailom();
+}
+
+bool TVystupyForm::askMailTexts(bool ShowFrm, MailDialogTexts& texts)
+{
+    texts.EmailS = NavrhnutaAdresa(EmailS);
+    texts.SubjektS = SubjektS;
+    if (mailTexts_ && !mailTexts_(texts, ShowFrm)) {
+        SetAbortFlag(true);
+        return false;
+    }
+    EmailS = texts.EmailS;
+    SubjektS = texts.SubjektS;
+    return true;
+}
+
+void TVystupyForm::EmailTextFr3(bool Ukazka, bool ShowFrm)
+{
+    Q_UNUSED(Ukazka);
+    MailDialogTexts texts;
+    if (askMailTexts(ShowFrm, texts))
+        slMailText = MailTextFr3(EmailS, SubjektS, texts.body);
+}
+
+void TVystupyForm::EmailText(bool Ukazka, bool ShowFrm)
+{
+    MailDialogTexts texts;
+    if (!html || !askMailTexts(ShowFrm, texts))
+        return;
+    QStringList body = texts.body.isEmpty() ? QStringList() : texts.body.split(QLatin1Char('\n'));
+    slMailText = MailTextHtml(EmailS, SubjektS, PodpisRiadok(texts.podpisIndex, texts.podpisText, Ukazka), body);
+    VlozMailDoParametrov(sestavaParams_, slMailText, [this](const QString& s) { return UpravParam(s); });
+}
+
+bool TVystupyForm::PosliEmailom()
+{
+    const QString name = currentTemplate();
+    if (!TemplateName::isFr3(name) || !TemplateName::validPrintName(name, true)) {
+        services_.dialogs->MsgError(QStringLiteral("Nesprávny názov výstupnej zostavy!"));
+        return false;
+    }
+    SetAbortFlag(false);
+    PrvyCyklus = true;
+    EmailTextFr3(false, true);
+    if (AbortRequested())
+        return false;
+    if (DefaultSuborS.isEmpty())
+        DefaultSuborS = DefaultSuborFr3(name, QDateTime::currentDateTime(), env_.developerMode);
+
+    // The attachment lives only as long as the sending: a temporary folder, gone afterwards.
+    QTemporaryDir folder;
+    const QString attachment = QDir(folder.path()).filePath(UpravNazovSuboru(DefaultSuborS) + QStringLiteral(".pdf"));
+    bool written = false;
+    guarded(name, [&] {
+        PripravZostavu_FR();
+        if (AbortRequested())
+            return;
+        const report::PageModel model = layOutForPrint(frxReport1_);
+        if (AbortRequested())
+            return;
+        TfrxPDFExport e;
+        e.FileName = attachment;
+        e.Title = frxReport1_.name;
+        e.TempDir = folder.path();
+        try {
+            e.exportModel(model);
+            written = true;
+        } catch (const pdf::PdfError& err) {
+            services_.dialogs->MsgError(err.message());
+        }
+    });
+    UkonciZostavu_FR();
+    PrvyCyklus = false;
+    if (!written || runFailed_ || AbortRequested())
+        return false;
+
+    const MailSettings settings = env_.mailSettings ? env_.mailSettings() : MailSettings{};
+    smtpInfo_.reset();
+    if (settings.EmailSposob == int(TEmailSposob::Smtp)) {
+        smtpInfo_ = std::make_unique<mail::TSMTPInfoF>(this);
+        smtpInfo_->startSeries(1);
+        smtpInfo_->show();
+    }
+    const MailSendResult r = OdosliVystup(settings, {EmailS, SubjektS, slMailText.mid(3).join(QLatin1Char('\n')), attachment},
+                                          env_.smtpLimits);
+    smtpLog = r.log;
+    if (smtpInfo_) {
+        smtpInfo_->addLines(r.log);
+        smtpInfo_->stepIt();
+    }
+    if (!r.sent)
+        services_.dialogs->MsgError(r.error);
+    return r.sent;
 }
 
 void TVystupyForm::sbtnVolZostClick()

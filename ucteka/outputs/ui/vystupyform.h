@@ -44,6 +44,9 @@ class QToolButton;
 namespace db {
 class Dataset;
 }
+namespace mail {
+class TSMTPInfoF;
+}
 namespace report {
 class LayoutEngine;
 class PageModel;
@@ -114,6 +117,27 @@ public:
     void RadioButtonDatum1Click();
     void RadioButtonCislo1Click();
     void RadioButtonZak1Click();
+
+    // --- e-mail -----------------------------------------------------------------------------
+    // Asks for the recipient, subject and text of a designer template's mail; a cancel sets
+    // the abort flag.
+    void EmailTextFr3(bool Ukazka, bool ShowFrm);
+    // Sends the chosen designer template's report as a PDF attachment by the way the user's
+    // settings choose; false when the run, the dialog or the sending did not get through.
+    bool PosliEmailom();
+    // The supplementary texts dialog in e-mail mode: shows the proposed texts when asked to,
+    // and returns false when the user did not confirm. Unset: the texts stay as proposed.
+    using MailTextsDialog = std::function<bool(MailDialogTexts& texts, bool show)>;
+    void setMailTextsDialog(MailTextsDialog dialog) { mailTexts_ = std::move(dialog); }
+    QString EmailS;
+    QString SubjektS;
+    QStringList slMailText;
+    // The name of the written file, kept for later exports from the same window.
+    QString DefaultSuborS;
+    // The last sending's log lines (SMTP only), also shown in the log window that stays open
+    // for reading until the next sending or the window's end.
+    QStringList smtpLog;
+    mail::TSMTPInfoF* smtpInfo() const { return smtpInfo_.get(); }
 
     // --- runs ----------------------------------------------------------------------------
     void SetAbortFlag(bool abort);
@@ -248,7 +272,8 @@ protected:
     // The export to a file and the e-mail come with the file-export feature; until then the
     // window offers the buttons and their rights, and these do nothing.
     virtual void UlozDoSuboru(const QString& Subor) { Q_UNUSED(Subor); }
-    virtual void EmailText(bool Ukazka, bool ShowFrm) { Q_UNUSED(Ukazka); Q_UNUSED(ShowFrm); }
+    // The mail lines of an older-pack HTML template, put into its parameters.
+    virtual void EmailText(bool Ukazka, bool ShowFrm);
     // The report variables every designer template may read (the firm, program settings, euro
     // information, the output's filter). A descendant calls it once per run in its
     // preparation, before its own variables, with the euro date, the amount and the bank.
@@ -293,10 +318,15 @@ private:
     void printLine(const QString& name, int copies, bool driverCopies);
     void printFastReport(int copies, bool driverCopies);
     void applyFilterText(const QString& text);
+    // Runs the mail dialog on the window's address and subject and keeps what it gives back;
+    // a cancel sets the abort flag.
+    bool askMailTexts(bool ShowFrm, MailDialogTexts& texts);
     int copies() const;
 
     OutputsEnvironment env_;
     Services services_;
+    MailTextsDialog mailTexts_;
+    std::unique_ptr<mail::TSMTPInfoF> smtpInfo_;
     std::unique_ptr<ui::ProgressWindow> ownProgress_;
     std::unique_ptr<ui::IUserDialogs> ownDialogs_;
     std::unique_ptr<ui::IFormLauncher> ownLauncher_;

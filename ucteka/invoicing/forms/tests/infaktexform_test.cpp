@@ -3,6 +3,7 @@
 // rules, and the mass e-mail summary.
 
 #include "ucteka/invoicing/forms/infaktexform.h"
+#include "ucteka/invoicing/forms/infaktexmail.h"
 #include "ucteka/invoicing/fakvytexts.h"
 #include "ucteka/shell/tests/shellfixture.h"
 
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -270,4 +272,37 @@ TEST_F(InFakTexFormTest, MassEmailModeShowsOnlyTheSummary)
     EXPECT_EQ(form->StornoBtn->text(), QStringLiteral("&Zrušiť"));
     form->accept();
     EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(InFakTexFormTest, MailOfAReportTakesAddressSubjectAndTheChosenEmailText)
+{
+    dm().cfg.cfgMailText2->setValue(7);
+    invoicing::TInFakTexMail mail(dm(), *texts, dialogs);
+
+    // Not shown: the proposed texts and the remembered e-mail text as they are.
+    outputs::MailDialogTexts t{QStringLiteral("a@b.sk"), QStringLiteral("Zostava"), 0, QString(), QString()};
+    ASSERT_TRUE(mail(t, false));
+    EXPECT_EQ(t.EmailS, QStringLiteral("a@b.sk"));
+    EXPECT_EQ(t.SubjektS, QStringLiteral("Zostava"));
+    EXPECT_EQ(t.body, QStringLiteral("Dobrý deň,\nv prílohe posielame doklad."));
+    EXPECT_TRUE(mail.form()->Email);
+
+    // Shown: the user's edits come back on OK; Storno gives nothing back.
+    QTimer::singleShot(0, [&] {
+        EXPECT_FALSE(mail.form()->ComboPodpis->isVisible());
+        mail.form()->EditEmail->setText(QStringLiteral("odberatel@c.sk"));
+        mail.form()->EditVec->setText(QStringLiteral("Faktúry"));
+        mail.form()->OKBtn->click();
+    });
+    ASSERT_TRUE(mail(t, true));
+    EXPECT_EQ(t.EmailS, QStringLiteral("odberatel@c.sk"));
+    EXPECT_EQ(t.SubjektS, QStringLiteral("Faktúry"));
+    EXPECT_EQ(t.body, QStringLiteral("Dobrý deň,\nv prílohe posielame doklad."));
+
+    QTimer::singleShot(0, [&] {
+        mail.form()->EditEmail->setText(QStringLiteral("iny@c.sk"));
+        mail.form()->StornoBtn->click();
+    });
+    EXPECT_FALSE(mail(t, true));
+    EXPECT_EQ(t.EmailS, QStringLiteral("odberatel@c.sk"));
 }

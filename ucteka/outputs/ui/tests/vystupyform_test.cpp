@@ -14,6 +14,10 @@
 #include "platform/report/pagestream.h"
 #include "platform/report/printplan.h"
 #include "tests/support/fakeprogress.h"
+#include "tests/support/fakesmtpserver.h"
+#include "ucteka/outputs/mail/forms/smtpinfof.h"
+
+#include <QPlainTextEdit>
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/scriptedlauncher.h"
 #include "tests/support/tempfolder.h"
@@ -79,6 +83,7 @@ QByteArray part(const char* title)
 class TVTestForm : public TVystupyForm {
 public:
     using TVystupyForm::TVystupyForm;
+    using TVystupyForm::EmailText;
 
     void FormCreate() override
     {
@@ -685,4 +690,128 @@ TEST_F(OutputsWindow, ValidityWarningAndTemplateReaders)
     QString value;
     EXPECT_TRUE(w->HodnotaPremennejVPredlohe_FR("_platnost_Od", value));
     EXPECT_EQ(value, QStringLiteral("01.06.2024"));
+}
+
+namespace {
+
+// The texts the mail dialog answers (or a cancel), and what it was offered.
+struct MailRun {
+    MailDialogTexts answer;
+    bool confirm = true;
+    QString proposed;
+    int asked = 0;
+
+    void attach(TVystupyForm& w)
+    {
+        w.setMailTextsDialog([this](MailDialogTexts& texts, bool show) {
+            ++asked;
+            EXPECT_TRUE(show);
+            proposed = texts.EmailS;
+            texts = answer;
+            return confirm;
+        });
+    }
+};
+
+void smtpSettings(OutputsEnvironment& env, const testsupport::FakeSmtpServer& fake)
+{
+    env.mailSettings = [port = fake.port()] {
+        MailSettings s;
+        s.EmailSposob = int(TEmailSposob::Smtp);
+        s.SmtpHost = QStringLiteral("127.0.0.1");
+        s.SmtpPort = port;
+        s.SmtpIdent = u("Ukážková firma <firma@a.sk>");
+        return s;
+    };
+    env.smtpLimits.caFile = QString::fromStdString(testsupport::FakeSmtpServer::caFile());
+    env.smtpLimits.timeoutMs = 20000;
+}
+
+}  // namespace
+
+TEST_F(OutputsWindow, EmailButtonSendsTheReportAsPdfAttachment)
+{
+    testsupport::FakeSmtpServer fake;
+    smtpSettings(env, fake);
+    MailRun run;
+    run.answer = {QStringLiteral("odberatel@b.sk"), u("Zoznam faktúr"), 0, QString(), u("Dobrý deň,\nv prílohe")};
+    auto w = open();
+    run.attach(*w);
+    choose(*w, 0, "dm01_101.fr3");
+    w->EmailBtn->show();
+    w->EmailBtn->click();
+
+    EXPECT_EQ(run.proposed, PlaceholderEmail());
+    EXPECT_EQ(w->slMailText.mid(0, 4), (QStringList{QStringLiteral("odberatel@b.sk"), u("Zoznam faktúr"), QString(), u("Dobrý deň,")}));
+    const auto sessions = fake.sessions();
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0].rcptTo, std::vector<std::string>{"odberatel@b.sk"});
+    ASSERT_EQ(sessions[0].messages.size(), 1u);
+    const auto mime = testsupport::parseMime(sessions[0].messages[0]);
+    ASSERT_EQ(mime.parts.size(), 2u);
+    EXPECT_NE(mime.parts[0].body.find("v prílohe"), std::string::npos);
+    EXPECT_EQ(mime.parts[1].body.rfind("%PDF-1.5", 0), 0u);
+    EXPECT_NE(mime.parts[1].body.find("%%EOF"), std::string::npos);
+    EXPECT_NE(mime.parts[1].headers.at("content-disposition").find("-101dm01.pdf"), std::string::npos);
+    EXPECT_TRUE(w->smtpLog.contains(u("OK - príjemca: odberatel@b.sk, príloha: ") + w->DefaultSuborS + ".pdf"));
+    ASSERT_NE(w->smtpInfo(), nullptr);
+    EXPECT_EQ(w->smtpInfo()->Memo1->toPlainText(), w->smtpLog.join(QLatin1Char('\n')));
+    EXPECT_EQ(w->prepared, 1);
+    EXPECT_EQ(firmFiles(), QStringList{"FIRNAST.DBF"});
+
+    // The next mail from the same window proposes the address just used.
+    w->EmailBtn->click();
+    EXPECT_EQ(run.proposed, QStringLiteral("odberatel@b.sk"));
+    EXPECT_EQ(fake.sessions().size(), 2u);
+}
+
+TEST_F(OutputsWindow, EmailCancelledOrRefusedSendsNothing)
+{
+    testsupport::FakeSmtpServer::Options o;
+    o.mailFromReply = "550 5.7.1 Sender rejected";
+    testsupport::FakeSmtpServer fake(o);
+    smtpSettings(env, fake);
+    MailRun run;
+    run.answer = {QStringLiteral("odberatel@b.sk"), QStringLiteral("S"), 0, QString(), QString()};
+    auto w = open();
+    run.attach(*w);
+    choose(*w, 0, "dm01_101.fr3");
+
+    run.confirm = false;
+    EXPECT_FALSE(w->PosliEmailom());
+    EXPECT_EQ(w->prepared, 0);
+
+    run.confirm = true;
+    dialogs.expectMessage(MsgDlgType::Error, QStringLiteral("550 : "), ModalResult::OK);
+    EXPECT_FALSE(w->PosliEmailom());
+    const auto sessions = fake.sessions();
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_TRUE(sessions[0].messages.empty());
+    EXPECT_EQ(firmFiles(), QStringList{"FIRNAST.DBF"});
+}
+
+TEST_F(OutputsWindow, HtmlMailLinesGoIntoTheTemplatesParametersAfterItsMarker)
+{
+    auto w = open();
+    MailRun run;
+    run.attach(*w);
+    run.answer = {QStringLiteral("a@b.sk"), QStringLiteral("Ponuka"), 1, QStringLiteral("podpis.jpg"), u("Dobrý deň")};
+
+    w->html = false;   // only HTML templates carry mail lines
+    w->EmailText(true, true);
+    EXPECT_EQ(run.asked, 0);
+
+    w->html = true;
+    w->Sestava1Params() = QStringList{QStringLiteral("x"), QStringLiteral("@#@"), QString(), QString(), QString()};
+    w->EmailText(true, true);
+    EXPECT_EQ(w->slMailText, (QStringList{QStringLiteral("a@b.sk"), QStringLiteral("Ponuka"),
+                                          QStringLiteral("../predlohy/podpis.jpg"), u("Dobrý deň")}));
+    ASSERT_EQ(w->Sestava1Params().size(), 5);
+    EXPECT_EQ(w->Sestava1Params()[0], QStringLiteral("x"));
+    EXPECT_EQ(w->Sestava1Params()[1], w->UpravParam(QStringLiteral("a@b.sk")));
+    EXPECT_EQ(w->Sestava1Params()[4], w->UpravParam(u("Dobrý deň")));
+
+    run.confirm = false;
+    w->EmailText(false, true);
+    EXPECT_TRUE(w->AbortRequested());
 }
