@@ -14,6 +14,10 @@
 
 #include <functional>
 
+namespace data {
+class FirmConfigItems;
+}
+
 namespace outputs {
 
 struct OutputsEnvironment {
@@ -50,6 +54,16 @@ struct OutputsEnvironment {
     // The firm, settings and user values every designer template may read; the window adds
     // its own range and filters. Unset: the templates read no common variables.
     std::function<CommonVariablesInput()> commonVariables;
+
+    // "Do súboru": the firm's export folder (VYEXCESTA) and its store, the user's choice to
+    // keep diacritics in table exports (XLSDIAKR) and default file type
+    // (cfgVystupDefaultExport). Unset: the home folder, diacritics removed, HTML.
+    std::function<QString()> exportFolder;
+    std::function<void(const QString& folder)> storeExportFolder;
+    std::function<bool()> keepDiacritics;
+    std::function<int()> defaultExportType;
+    // The firm's PDF options and their dialog; null: PDF files with the default options.
+    data::FirmConfigItems* firmConfig = nullptr;
 };
 
 }  // namespace outputs

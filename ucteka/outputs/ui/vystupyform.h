@@ -195,6 +195,15 @@ public:
     QStringList slMatrix;
     bool ucdexml = false, pendexml = false, ucdefdf = false, pendefdf = false, fakvytb = false, LiehXML = false;
     bool SimpleTextExport = false;
+    // The name offered by the next "Do súboru" of this window; made from the date and the
+    // template at the first export.
+    QString DefaultSuborS;
+    // When set, "Do súboru" hands the file over to it and does nothing else.
+    std::function<void(const QString& Subor)> OnDoSouboruExecute;
+    // Master-detail table exports: the master's dataset into the file, its two detail
+    // datasets into "_d1" and "_d2".
+    void MDExportToCSV(const QString& CSVName, bool KonvDiakrit);
+    void MDExportToDbf(const QString& DbfName);
     bool bZobrazitOknoEvidencieInventur = false;
 
     // --- controls (objectName as named here) ----------------------------------------------------
@@ -243,9 +252,8 @@ public:
     QPushButton* sbtnVolZost;
 
 protected:
-    // The export to a file and the e-mail come with the file-export feature; until then the
-    // window offers the buttons and their rights, and these do nothing.
-    virtual void UlozDoSuboru(const QString& Subor) { Q_UNUSED(Subor); }
+    // "Do súboru" (Subor empty) writes the chosen output to a file of the type the user picks.
+    virtual void UlozDoSuboru(const QString& Subor);
     virtual void EmailText(bool Ukazka, bool ShowFrm) { Q_UNUSED(Ukazka); Q_UNUSED(ShowFrm); }
     // The report variables every designer template may read (the firm, program settings, euro
     // information, the output's filter). A descendant calls it once per run in its
@@ -290,6 +298,8 @@ private:
     void printLine(const QString& name, int copies, bool driverCopies);
     void printFastReport(int copies, bool driverCopies);
     void applyFilterText(const QString& text);
+    std::vector<db::Dataset*> exportDatasets() const;
+    void exportLaidOut(const QString& file, const QString& ext, bool dataCsv);
     int copies() const;
 
     OutputsEnvironment env_;
