@@ -134,6 +134,14 @@ public:
     // Filters are written "Description|*.ext|Description|*.a;*.b"; "Všetky súbory" is added.
     virtual QString AskSaveFileName(const QString& proposedName, const QString& initialFolder,
                                     const QString& filter) = 0;
+    // The same with the filter's type the dialog opens on (a position in filter); on return
+    // typeIndex is the type the user chose. Without an own form the type stays as given.
+    virtual QString AskSaveFileNameOfType(const QString& proposedName, const QString& initialFolder,
+                                          const QString& filter, int& typeIndex)
+    {
+        Q_UNUSED(typeIndex);
+        return AskSaveFileName(proposedName, initialFolder, filter);
+    }
     QString AskSaveTextFileName(const QString& proposedName)
     {
         return AskSaveFileName(proposedName, QString(), QStringLiteral("Textové súbory (*.txt)|*.txt"));

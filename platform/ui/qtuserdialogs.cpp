@@ -124,6 +124,28 @@ QString QtUserDialogs::AskSaveFileName(const QString& proposedName, const QStrin
     return dialog.selectedFiles().constFirst();
 }
 
+QString QtUserDialogs::AskSaveFileNameOfType(const QString& proposedName, const QString& initialFolder,
+                                             const QString& filter, int& typeIndex)
+{
+    QFileDialog dialog(dialogParent());
+    prepareFileDialog(dialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QStringList filters = fileFilters(filter);
+    dialog.setNameFilters(filters);
+    if (typeIndex >= 0 && typeIndex < filters.size())
+        dialog.selectNameFilter(filters.at(typeIndex));
+    dialog.setDirectory(startFolder(initialFolder));
+    if (!proposedName.isEmpty())
+        dialog.selectFile(proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const int chosen = filters.indexOf(dialog.selectedNameFilter());
+    if (chosen >= 0)
+        typeIndex = chosen;
+    return dialog.selectedFiles().constFirst();
+}
+
 QString QtUserDialogs::askOpenFileName(const QString& caption, const QString& initialFolder, const QString& filter)
 {
     QFileDialog dialog(dialogParent(), caption);

@@ -28,6 +28,8 @@ public:
     bool inputPassword(const QString& caption, const QString& prompt, QString& password, int maxLength) override;
     int ChooseFromList(const QStringList& texts, QPoint screenPos, int highlight) override;
     QString AskSaveFileName(const QString& proposedName, const QString& initialFolder, const QString& filter) override;
+    QString AskSaveFileNameOfType(const QString& proposedName, const QString& initialFolder, const QString& filter,
+                                  int& typeIndex) override;
     QString askOpenFileName(const QString& caption, const QString& initialFolder, const QString& filter) override;
     bool SelectFolder(QString& folder) override;
     QString BrowseForFolder(const QString& title) override;

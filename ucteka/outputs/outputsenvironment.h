@@ -15,6 +15,10 @@
 
 #include <functional>
 
+namespace data {
+class FirmConfigItems;
+}
+
 namespace outputs {
 
 struct OutputsEnvironment {
@@ -55,6 +59,16 @@ struct OutputsEnvironment {
     std::function<MailSettings()> mailSettings;
     // Where the mail's SMTP connection trusts its server (tests: their own authority).
     net::SmtpLimits smtpLimits;
+
+    // "Do súboru": the firm's export folder (VYEXCESTA) and its store, the user's choice to
+    // keep diacritics in table exports (XLSDIAKR) and default file type
+    // (cfgVystupDefaultExport). Unset: the home folder, diacritics removed, HTML.
+    std::function<QString()> exportFolder;
+    std::function<void(const QString& folder)> storeExportFolder;
+    std::function<bool()> keepDiacritics;
+    std::function<int()> defaultExportType;
+    // The firm's PDF options and their dialog; null: PDF files with the default options.
+    data::FirmConfigItems* firmConfig = nullptr;
 };
 
 }  // namespace outputs

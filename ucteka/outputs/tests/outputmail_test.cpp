@@ -1,7 +1,6 @@
 // The e-mail of an output: the lines made from the dialog's texts, the file names, and the
 // sending by each way of the settings (SMTP against the fake server).
 
-#include "ucteka/outputs/exportfilename.h"
 #include "ucteka/outputs/outputmail.h"
 #include "ucteka/outputs/pdf/frxpdfexport.h"
 
@@ -92,15 +91,6 @@ TEST(OutputMailText, ParametersTakeTheLinesAtTheLastMarkerOrAsABlockOf12)
     VlozMailDoParametrov(marked, lines, bracket);
     EXPECT_EQ(marked, (QStringList{QStringLiteral("x"), QStringLiteral("@#@"), QStringLiteral("y"),
                                    QStringLiteral("[a]"), QStringLiteral("[s]"), QStringLiteral("[]")}));
-}
-
-TEST(OutputMailText, FileNames)
-{
-    EXPECT_EQ(UpravNazovSuboru(QStringLiteral("a/b?c\\d:e*f\"g<h>i|j")), QStringLiteral("a_b_c_d_e_f_g_h_i_j"));
-    EXPECT_EQ(UpravNazovSuboru(QString()), QStringLiteral("zostava"));
-    const QDateTime at(QDate(2024, 3, 5), QTime(9, 7, 3));
-    EXPECT_EQ(DefaultSuborFr3(QStringLiteral("ad01_a01.fr3"), at, false), QStringLiteral("2024_03_05-a01ad01"));
-    EXPECT_EQ(DefaultSuborFr3(QStringLiteral("ad01_a01.fr3"), at, true), QStringLiteral("2024_03_05-09_07_03-a01ad01"));
 }
 
 TEST(OutputMailSending, ReportArrivesWholeAsPdfAttachmentAndIsLogged)

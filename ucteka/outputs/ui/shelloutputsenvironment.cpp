@@ -81,6 +81,28 @@ OutputsEnvironment shellOutputsEnvironment()
             dm->FirPrPr.cancel();
         }
     };
+    env.exportFolder = [dm] { return text(dm->FirNast, "VYEXCESTA"); };
+    env.storeExportFolder = [dm](const QString& folder) {
+        try {
+            if (!dm->FirNast.active())
+                return;
+            dm->FirNast.edit();
+            dm->FirNast.fieldByName(QStringLiteral("VYEXCESTA")).setAsString(folder);
+            dm->FirNast.post();
+        } catch (const db::DbError&) {
+            // The remembered folder is a convenience; a busy record keeps the old one.
+            dm->FirNast.cancel();
+        }
+    };
+    env.keepDiacritics = [dm] {
+        try {
+            return dm->NastUziv.active() && dm->NastUziv.fieldByName(QStringLiteral("XLSDIAKR")).asBoolean();
+        } catch (const db::DbError&) {
+            return false;
+        }
+    };
+    env.defaultExportType = [dm] { return int(dm->cfg.cfgVystupDefaultExport->Value()); };
+    env.firmConfig = &dm->cfg;
     env.lockFirm = [dm] {
         try {
             return dm->FirLoc.isOpen() && dm->FirLoc.tryLock(db::LockKind::Write);

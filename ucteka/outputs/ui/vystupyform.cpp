@@ -4,7 +4,7 @@
 
 #include "ucteka/outputs/cupsrawprintspool.h"
 #include "ucteka/outputs/eventmanager.h"
-#include "ucteka/outputs/exportfilename.h"
+#include "ucteka/outputs/fileexport.h"
 #include "ucteka/outputs/mail/forms/smtpinfof.h"
 #include "ucteka/outputs/pdf/frxpdfexport.h"
 #include "ucteka/outputs/firmtemplates.h"
@@ -659,7 +659,7 @@ bool TVystupyForm::PosliEmailom()
     if (AbortRequested())
         return false;
     if (DefaultSuborS.isEmpty())
-        DefaultSuborS = DefaultSuborFr3(name, QDateTime::currentDateTime(), env_.developerMode);
+        DefaultSuborS = DefaultSuborName(QDateTime::currentDateTime(), name, env_.developerMode);
 
     // The attachment lives only as long as the sending: a temporary folder, gone afterwards.
     QTemporaryDir folder;

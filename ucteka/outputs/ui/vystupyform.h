@@ -132,7 +132,8 @@ public:
     QString EmailS;
     QString SubjektS;
     QStringList slMailText;
-    // The name of the written file, kept for later exports from the same window.
+    // The file name offered by "Do súboru" and given to a mail's attachment: made from the
+    // date and the template at the first export, then kept for this window.
     QString DefaultSuborS;
     // The last sending's log lines (SMTP only), also shown in the log window that stays open
     // for reading until the next sending or the window's end.
@@ -221,6 +222,12 @@ public:
     QStringList slMatrix;
     bool ucdexml = false, pendexml = false, ucdefdf = false, pendefdf = false, fakvytb = false, LiehXML = false;
     bool SimpleTextExport = false;
+    // When set, "Do súboru" hands the file over to it and does nothing else.
+    std::function<void(const QString& Subor)> OnDoSouboruExecute;
+    // Master-detail table exports: the master's dataset into the file, its two detail
+    // datasets into "_d1" and "_d2".
+    void MDExportToCSV(const QString& CSVName, bool KonvDiakrit);
+    void MDExportToDbf(const QString& DbfName);
     bool bZobrazitOknoEvidencieInventur = false;
 
     // --- controls (objectName as named here) ----------------------------------------------------
@@ -269,9 +276,8 @@ public:
     QPushButton* sbtnVolZost;
 
 protected:
-    // The export to a file and the e-mail come with the file-export feature; until then the
-    // window offers the buttons and their rights, and these do nothing.
-    virtual void UlozDoSuboru(const QString& Subor) { Q_UNUSED(Subor); }
+    // "Do súboru" (Subor empty) writes the chosen output to a file of the type the user picks.
+    virtual void UlozDoSuboru(const QString& Subor);
     // The mail lines of an older-pack HTML template, put into its parameters.
     virtual void EmailText(bool Ukazka, bool ShowFrm);
     // The report variables every designer template may read (the firm, program settings, euro
@@ -321,6 +327,8 @@ private:
     // Runs the mail dialog on the window's address and subject and keeps what it gives back;
     // a cancel sets the abort flag.
     bool askMailTexts(bool ShowFrm, MailDialogTexts& texts);
+    std::vector<db::Dataset*> exportDatasets() const;
+    void exportLaidOut(const QString& file, const QString& ext, bool dataCsv);
     int copies() const;
 
     OutputsEnvironment env_;

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -814,4 +815,48 @@ TEST_F(OutputsWindow, HtmlMailLinesGoIntoTheTemplatesParametersAfterItsMarker)
     run.confirm = false;
     w->EmailText(false, true);
     EXPECT_TRUE(w->AbortRequested());
+}
+
+TEST_F(OutputsWindow, WritesTheReportAsPdfAndItsDataAsCsv)
+{
+    int defaultType = 3;   // the user's default, counted from HTML's successor: PDF
+    QString storedFolder;
+    env.defaultExportType = [&] { return defaultType; };
+    env.exportFolder = [&] { return t.path(); };
+    env.storeExportFolder = [&](const QString& f) { storedFolder = f; };
+    QDir(t.path()).mkpath("vystupy");
+    const QString out = t.file("vystupy");
+    auto w = open();
+    choose(*w, 0, "dm01_101.fr3");
+
+    // The typed extension gives way to the chosen type's.
+    dialogs.expectSaveFile(out + "/faktury.txt");
+    ASSERT_TRUE(w->DoSuboruBtn->isEnabled());
+    w->DoSuboruBtn->click();
+    const QString offered = QDate::currentDate().toString("yyyy_MM_dd") + "-101dm01";
+    ASSERT_FALSE(dialogs.shown().empty()) << qPrintable(dialogs.messages().join("|"));
+    EXPECT_EQ(dialogs.shown().back().text, offered);
+    ASSERT_TRUE(QFileInfo::exists(out + "/faktury.pdf"));
+    QProcess text;
+    text.start("pdftotext", {out + "/faktury.pdf", "-"});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(words.contains(u("Čistiareň Ľubovňa"))) << qPrintable(words);
+    EXPECT_TRUE(words.contains("20240003"));
+    EXPECT_EQ(storedFolder, out + "/");
+
+    // The table export writes the master's rows; diacritics go unless the user keeps them.
+    defaultType = 5;
+    dialogs.expectSaveFile(out + "/faktury.csv");
+    w->DoSuboruBtn->click();
+    EXPECT_EQ(t.read("vystupy/faktury.csv"), QByteArray("20240001;Agro Hont, s.r.o.\r\n"
+                                                        "20240002;Cistiaren Lubovna\r\n"
+                                                        "20240003;Agro Hont, s.r.o.\r\n"));
+    EXPECT_EQ(QDir(out).entryList(QDir::Files, QDir::Name), (QStringList{"faktury.csv", "faktury.pdf"}));
+    EXPECT_EQ(firmFiles(), QStringList{"FIRNAST.DBF"});
+
+    // A cancelled dialog writes nothing.
+    dialogs.expectSaveFile(QString());
+    w->DoSuboruBtn->click();
+    EXPECT_EQ(QDir(out).entryList(QDir::Files).size(), 2);
 }
