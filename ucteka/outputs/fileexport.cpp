@@ -83,8 +83,9 @@ int DefaultExportType(const std::vector<TPriponaSuboru>& types, const DefaultTyp
     else if (in.defExportFdf || in.fdfFlags)
         result = position(ExportKind::Fdf);
     if (result == position(ExportKind::Html)) {
-        // The stored numbers count the dialog's types from 1 with HTML as 0.
-        const int wanted = in.defExpPredloha >= 1 ? in.defExpPredloha : in.userDefault + 1;
+        // The template names a dialog filter (counted from 1); the user's setting a position
+        // in the same list (counted from 0, as the settings page lists the types).
+        const int wanted = in.defExpPredloha >= 1 ? in.defExpPredloha - 1 : in.userDefault;
         if (wanted >= 0 && wanted < int(types.size()))
             result = wanted;
     }

@@ -40,7 +40,8 @@ std::vector<TPriponaSuboru> ExportTypes(const ExportTypeOptions& options);
 // The dialog's filter: the types' texts joined by "|".
 QString ExportFilter(const std::vector<TPriponaSuboru>& types);
 // The type the dialog opens on (a position in types): XML or FDF when the template asks for
-// them, else the template's def_exp_predloha (from 1), else the user's default type + 1.
+// them, else the template's def_exp_predloha (a filter counted from 1), else the user's
+// default type (a position counted from 0).
 struct DefaultTypeInput {
     bool defExportXml = false;
     bool defExportFdf = false;

@@ -65,13 +65,13 @@ TEST(FileExportTypes, OfferedTypesInDialogOrderWithTheirExtensions)
 
     // The template's XML default wins over the user's default type.
     DefaultTypeInput in;
-    in.userDefault = 3;
-    EXPECT_EQ(DefaultExportType(types, in), 4);   // PDF: the stored number counts from 1
+    in.userDefault = 4;
+    EXPECT_EQ(DefaultExportType(types, in), 4);   // PDF: the setting is the list position
     in.defExportXml = true;
     EXPECT_EQ(DefaultExportType(xmlTypes, in), 8);
     in = {};
-    in.defExpPredloha = 5;
-    EXPECT_EQ(DefaultExportType(types, in), 5);
+    in.defExpPredloha = 5;                        // a filter counted from 1: PDF
+    EXPECT_EQ(DefaultExportType(types, in), 4);
     in.defExpPredloha = 40;   // beyond the list: stays on HTML
     EXPECT_EQ(DefaultExportType(types, in), 0);
 }

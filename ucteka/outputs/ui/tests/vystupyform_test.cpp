@@ -819,7 +819,7 @@ TEST_F(OutputsWindow, HtmlMailLinesGoIntoTheTemplatesParametersAfterItsMarker)
 
 TEST_F(OutputsWindow, WritesTheReportAsPdfAndItsDataAsCsv)
 {
-    int defaultType = 3;   // the user's default, counted from HTML's successor: PDF
+    int defaultType = 4;   // the user's default type, a list position from 0: PDF
     QString storedFolder;
     env.defaultExportType = [&] { return defaultType; };
     env.exportFolder = [&] { return t.path(); };
@@ -846,7 +846,7 @@ TEST_F(OutputsWindow, WritesTheReportAsPdfAndItsDataAsCsv)
     EXPECT_EQ(storedFolder, out + "/");
 
     // The table export writes the master's rows; diacritics go unless the user keeps them.
-    defaultType = 5;
+    defaultType = 6;   // "Textové súbory - dáta"
     dialogs.expectSaveFile(out + "/faktury.csv");
     w->DoSuboruBtn->click();
     EXPECT_EQ(t.read("vystupy/faktury.csv"), QByteArray("20240001;Agro Hont, s.r.o.\r\n"
