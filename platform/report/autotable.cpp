@@ -104,15 +104,15 @@ AutoTableTexts AutoTableTexts::czech()
             QStringLiteral("Celkem:"), QStringLiteral("ano")};
 }
 
-Report AutoTable::build(const AutoTableSpec& spec)
+Report AutoTable::build(const AutoTableDefinition& list)
 {
-    if (spec.columns.empty())
-        throw ReportError(QStringLiteral("Zostava „%1“ nemá žiadny stĺpec").arg(spec.name));
+    if (list.columns.empty())
+        throw ReportError(QStringLiteral("Zostava „%1“ nemá žiadny stĺpec").arg(list.name));
 
     Report r;
     r.kind = TemplateKind::Fr3;
-    r.name = spec.name;
-    r.lastChange = spec.lastChange;
+    r.name = list.name;
+    r.lastChange = list.lastChange;
     r.version = QStringLiteral("1");
 
     ReportPage page;
@@ -120,39 +120,39 @@ Report AutoTable::build(const AutoTableSpec& spec)
     PageSetup& s = page.setup;
     s.leftMm = LeftMarginMm;
     s.topMm = s.rightMm = s.bottomMm = OtherMarginMm;
-    const double wanted = std::accumulate(spec.columns.begin(), spec.columns.end(), 0.0,
+    const double wanted = std::accumulate(list.columns.begin(), list.columns.end(), 0.0,
                                           [](double a, const AutoTableColumn& c) { return a + std::max(c.width, 40.0); });
     if (wanted > Report::mmToPx(s.widthMm - s.leftMm - s.rightMm)) {
         s.landscape = true;
         std::swap(s.widthMm, s.heightMm);
     }
     const double width = Report::mmToPx(s.widthMm - s.leftMm - s.rightMm);
-    const std::vector<double> widths = fitWidths(spec.columns, width);
+    const std::vector<double> widths = fitWidths(list.columns, width);
     std::vector<double> lefts;
     double x = 0;
     for (double w : widths) {
         lefts.push_back(x);
         x += w;
     }
-    const AutoTableTexts& t = spec.texts;
-    const bool anySum = std::any_of(spec.columns.begin(), spec.columns.end(), [](const AutoTableColumn& c) { return c.sum; });
+    const AutoTableTexts& t = list.texts;
+    const bool anySum = std::any_of(list.columns.begin(), list.columns.end(), [](const AutoTableColumn& c) { return c.sum; });
 
     Band title = makeBand(BandKind::ReportTitle, QStringLiteral("ReportTitle1"), 34);
-    title.objects.push_back(memo(QStringLiteral("Nazov"), 0, 0, width, 26, spec.name, TitleSize, true));
+    title.objects.push_back(memo(QStringLiteral("Nazov"), 0, 0, width, 26, list.name, TitleSize, true));
     if (anySum)
         title.onBeforePrint = QStringLiteral("ReportTitle1OnBeforePrint");
     page.bands.push_back(title);
 
     Band header = makeBand(BandKind::PageHeader, QStringLiteral("PageHeader1"), 22 + HeadHeight + 2);
-    const double firmWidth = spec.identityNumbers ? width * 0.6 : width;
+    const double firmWidth = list.identityNumbers ? width * 0.6 : width;
     header.objects.push_back(memo(QStringLiteral("Firma"), 0, 0, firmWidth, 16, QStringLiteral("[<Firma>]"), FirmSize, true));
-    if (spec.identityNumbers)
+    if (list.identityNumbers)
         header.objects.push_back(memo(QStringLiteral("Identifikacia"), firmWidth, 0, width - firmWidth, 16,
                                       QStringLiteral("%1 [<ICO>]   %2 [<DIC>]").arg(t.idNumber, t.taxNumber), BodySize,
                                       false, HAlign::Right));
     header.objects.push_back(rule(QStringLiteral("LineFirma"), 18, width, 0.5));
-    for (size_t i = 0; i < spec.columns.size(); ++i) {
-        const AutoTableColumn& c = spec.columns[i];
+    for (size_t i = 0; i < list.columns.size(); ++i) {
+        const AutoTableColumn& c = list.columns[i];
         ReportObject h = memo(QStringLiteral("Hlavicka%1").arg(i + 1), lefts[i], 22, widths[i], HeadHeight, c.title, BodySize,
                               true, c.align);
         h.fillColor = HeadFill;
@@ -164,12 +164,12 @@ Report AutoTable::build(const AutoTableSpec& spec)
     page.bands.push_back(header);
 
     Band data = makeBand(BandKind::MasterData, QStringLiteral("MasterData1"), RowHeight);
-    data.dataset = spec.dataset;
+    data.dataset = list.dataset;
     data.stretch = true;
-    for (size_t i = 0; i < spec.columns.size(); ++i) {
-        const AutoTableColumn& c = spec.columns[i];
-        const QString value = c.flag ? QStringLiteral("IIF(<%1>, %2, '')").arg(fieldRef(spec.dataset, c.field), quotedLiteral(t.yes))
-                                     : fieldRef(spec.dataset, c.field);
+    for (size_t i = 0; i < list.columns.size(); ++i) {
+        const AutoTableColumn& c = list.columns[i];
+        const QString value = c.flag ? QStringLiteral("IIF(<%1>, %2, '')").arg(fieldRef(list.dataset, c.field), quotedLiteral(t.yes))
+                                     : fieldRef(list.dataset, c.field);
         ReportObject m = memo(QStringLiteral("Stlpec%1").arg(i + 1), lefts[i], 0, widths[i], RowHeight,
                               QStringLiteral("[%1]").arg(value), BodySize, false, c.align);
         // Long texts wrap and make their row higher rather than run into the next column.
@@ -195,13 +195,13 @@ Report AutoTable::build(const AutoTableSpec& spec)
         Band summary = makeBand(BandKind::Summary, QStringLiteral("ReportSummary1"), 24);
         summary.objects.push_back(rule(QStringLiteral("LineSpolu"), 2, width, 1));
         // "Spolu:" stands in the columns before the first summed one.
-        const auto firstSum = size_t(std::find_if(spec.columns.begin(), spec.columns.end(),
-                                                  [](const AutoTableColumn& c) { return c.sum; }) - spec.columns.begin());
+        const auto firstSum = size_t(std::find_if(list.columns.begin(), list.columns.end(),
+                                                  [](const AutoTableColumn& c) { return c.sum; }) - list.columns.begin());
         if (firstSum > 0)
             summary.objects.push_back(memo(QStringLiteral("Spolu"), 0, 5, lefts[firstSum], RowHeight, t.total, BodySize, true));
         QString init, add;
-        for (size_t i = 0; i < spec.columns.size(); ++i) {
-            const AutoTableColumn& c = spec.columns[i];
+        for (size_t i = 0; i < list.columns.size(); ++i) {
+            const AutoTableColumn& c = list.columns[i];
             if (!c.sum)
                 continue;
             ReportObject m = memo(QStringLiteral("Suma%1").arg(i + 1), lefts[i], 5, widths[i], RowHeight,
@@ -209,7 +209,7 @@ Report AutoTable::build(const AutoTableSpec& spec)
             m.displayFormat = c.displayFormat;
             summary.objects.push_back(m);
             init += QStringLiteral("  %1 := 0;\n").arg(sumName(i));
-            add += QStringLiteral("  %1 := %1 + <%2>;\n").arg(sumName(i), fieldRef(spec.dataset, c.field));
+            add += QStringLiteral("  %1 := %1 + <%2>;\n").arg(sumName(i), fieldRef(list.dataset, c.field));
         }
         page.bands.push_back(summary);
         // The sums run in the script: the title starts them, every data row adds to them.

@@ -37,7 +37,7 @@ struct AutoTableTexts {
     static AutoTableTexts czech();
 };
 
-struct AutoTableSpec {
+struct AutoTableDefinition {
     QString name;                // report name and printed title
     QString dataset;             // the master dataset the data band runs over
     std::vector<AutoTableColumn> columns;
@@ -53,7 +53,7 @@ public:
 
     // Portrait A4 when the columns fit its width, else landscape; columns wider than the
     // landscape page are narrowed in proportion. Throws ReportError when there is no column.
-    static Report build(const AutoTableSpec& spec);
+    static Report build(const AutoTableDefinition& list);
 };
 
 }  // namespace report

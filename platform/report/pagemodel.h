@@ -28,7 +28,7 @@ struct Primitive {
     QLineF line;                 // lines
     QPolygonF polygon;           // triangles, diamonds
     std::vector<TextLine> lines; // text
-    FontSpec font;
+    ReportFont font;
     QColor textColor = Qt::black;
     QColor penColor = Qt::black;
     double penWidth = 1;

@@ -30,7 +30,7 @@ static void paintPlaceholder(QPainter& painter, const Primitive& p, double devic
     painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(p.rect);
-    FontSpec small;
+    ReportFont small;
     small.pointSize = 6;
     painter.setFont(fontFor(small, deviceDpi));
     painter.setPen(Qt::gray);

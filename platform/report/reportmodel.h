@@ -27,13 +27,13 @@ enum class VAlign { Top, Center, Bottom };
 // Frame sides of a memo or a shape's outline.
 enum FrameSide { FrameNone = 0, FrameLeft = 1, FrameTop = 2, FrameRight = 4, FrameBottom = 8, FrameAll = 15 };
 
-struct FontSpec {
+struct ReportFont {
     QString family = QStringLiteral("Arial");   // the template's family; mapped to an installed one when measured
     double pointSize = 10;
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const ReportFont&) const = default;
 };
 
 struct ReportObject {
@@ -41,7 +41,7 @@ struct ReportObject {
     QString name;
     QRectF rect;                 // inside the band; a line runs from the top-left to the bottom-right corner
     QString text;                // memo: text with [expression] parts; barcode/QR: the expression of its data
-    FontSpec font;
+    ReportFont font;
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Top;
     bool wordWrap = true;

@@ -16,13 +16,13 @@ QString substituteFamily(const QString& family)
     return family;
 }
 
-QFont fontFor(const FontSpec& spec, double deviceDpi)
+QFont fontFor(const ReportFont& font, double deviceDpi)
 {
-    QFont f(substituteFamily(spec.family));
-    f.setPointSizeF(spec.pointSize * 96.0 / deviceDpi);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
+    QFont f(substituteFamily(font.family));
+    f.setPointSizeF(font.pointSize * 96.0 / deviceDpi);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
     // Unhinted outlines measure the same at every scale, so print and preview agree.
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(true);
@@ -41,16 +41,16 @@ static const QPaintDevice* device96()
     return &image;
 }
 
-const QFontMetricsF& TextMeasure::metrics(const FontSpec& spec)
+const QFontMetricsF& TextMeasure::metrics(const ReportFont& font)
 {
     for (const Entry& e : cache_)
-        if (e.spec == spec)
+        if (e.font == font)
             return *e.metrics;
-    cache_.push_back({spec, std::make_unique<QFontMetricsF>(fontFor(spec, device96()->logicalDpiY()), device96())});
+    cache_.push_back({font, std::make_unique<QFontMetricsF>(fontFor(font, device96()->logicalDpiY()), device96())});
     return *cache_.back().metrics;
 }
 
-QStringList TextMeasure::wrap(const FontSpec& spec, const QString& text, double width, bool wordWrap)
+QStringList TextMeasure::wrap(const ReportFont& font, const QString& text, double width, bool wordWrap)
 {
     QString t = text;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -58,7 +58,7 @@ QStringList TextMeasure::wrap(const FontSpec& spec, const QString& text, double 
     const QStringList paragraphs = t.split(QLatin1Char('\n'));
     if (!wordWrap)
         return paragraphs;
-    const QFontMetricsF& fm = metrics(spec);
+    const QFontMetricsF& fm = metrics(font);
     QStringList out;
     for (const QString& para : paragraphs) {
         if (fm.horizontalAdvance(para) <= width) {

@@ -16,20 +16,20 @@ namespace report {
 // The installed family that stands in for a template's family.
 QString substituteFamily(const QString& family);
 
-// The QFont of a spec for a device of the given resolution: sized so that one logical unit
+// The QFont of a report font for a device of the given resolution: sized so that one logical unit
 // stays one 96-dpi pixel when the painter is scaled by dpi / 96.
-QFont fontFor(const FontSpec& spec, double deviceDpi = 96);
+QFont fontFor(const ReportFont& font, double deviceDpi = 96);
 
 class TextMeasure {
 public:
-    const QFontMetricsF& metrics(const FontSpec& spec);
+    const QFontMetricsF& metrics(const ReportFont& font);
     // Wraps text to the width: at line breaks, then between words; a word wider than the
     // width is broken between characters. Without word wrap only line breaks split.
-    QStringList wrap(const FontSpec& spec, const QString& text, double width, bool wordWrap);
+    QStringList wrap(const ReportFont& font, const QString& text, double width, bool wordWrap);
 
 private:
     struct Entry {
-        FontSpec spec;
+        ReportFont font;
         std::unique_ptr<QFontMetricsF> metrics;
     };
     std::vector<Entry> cache_;

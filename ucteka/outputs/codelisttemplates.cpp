@@ -188,13 +188,13 @@ std::vector<CodeListTemplates::Template> CodeListTemplates::build(bool czech)
 {
     std::vector<Template> out;
     for (const ListDef& def : lists()) {
-        report::AutoTableSpec spec;
-        spec.name = czech ? QString::fromUtf8(def.cz) : *def.sk ? QString::fromUtf8(def.sk) : CodeListCatalog::item(def.member).text;
-        spec.dataset = QString::fromLatin1(MasterDataset);
-        spec.texts = czech ? report::AutoTableTexts::czech() : report::AutoTableTexts::slovak();
+        report::AutoTableDefinition list;
+        list.name = czech ? QString::fromUtf8(def.cz) : *def.sk ? QString::fromUtf8(def.sk) : CodeListCatalog::item(def.member).text;
+        list.dataset = QString::fromLatin1(MasterDataset);
+        list.texts = czech ? report::AutoTableTexts::czech() : report::AutoTableTexts::slovak();
         // A code list's run names the firm but gives no other part of its identity.
-        spec.identityNumbers = false;
-        spec.lastChange = QStringLiteral("18.12.2026 00:00:00");
+        list.identityNumbers = false;
+        list.lastChange = QStringLiteral("18.12.2026 00:00:00");
         for (const Col& c : def.cols) {
             report::AutoTableColumn col;
             col.field = QString::fromLatin1(c.field);
@@ -204,9 +204,9 @@ std::vector<CodeListTemplates::Template> CodeListTemplates::build(bool czech)
             col.sum = c.sum;
             col.displayFormat = QString::fromLatin1(c.format);
             col.flag = c.flag;
-            spec.columns.push_back(col);
+            list.columns.push_back(col);
         }
-        report::Report r = report::AutoTable::build(spec);
+        report::Report r = report::AutoTable::build(list);
         if (def.typPredlohy)
             r.variables.add(QStringLiteral("predloha"), QStringLiteral("_typ_predlohy"), QString::number(def.typPredlohy));
         out.push_back({CodeListCatalog::templateStart(def.member) + QLatin1String(def.number) + QStringLiteral(".fr3"), std::move(r)});

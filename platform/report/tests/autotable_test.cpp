@@ -26,9 +26,9 @@ protected:
         meny.createDataSet();
     }
 
-    static AutoTableSpec spec()
+    static AutoTableDefinition definition()
     {
-        AutoTableSpec s;
+        AutoTableDefinition s;
         s.name = QStringLiteral("Meny");
         s.dataset = QStringLiteral("frxDBMaster");
         s.lastChange = QStringLiteral("01.01.2026 00:00:00");
@@ -74,7 +74,7 @@ TEST_F(AutoTableTest, ListWithIdentityColumnsAndSumsAsPageModel)
     meny.appendRecord({"EUR", "euro", 1.0});
     meny.appendRecord({"CZK", "česká koruna", 25.125});
     meny.appendRecord({"USD", "americký dolár", 1.085});
-    Report r = AutoTable::build(spec());
+    Report r = AutoTable::build(definition());
     EXPECT_FALSE(r.pages.front().setup.landscape);
     addIdentity(r);
     const PageModel m = run(r);
@@ -110,7 +110,7 @@ TEST_F(AutoTableTest, StoredTemplateLaysOutTheSame)
 {
     for (int i = 0; i < 120; ++i)
         meny.appendRecord({QString::number(i), QStringLiteral("mena %1").arg(i), 0.5, i == 119});
-    AutoTableSpec s = spec();
+    AutoTableDefinition s = definition();
     s.texts = AutoTableTexts::czech();
     s.identityNumbers = false;
     s.columns.push_back({QStringLiteral("AKTIVNA"), QStringLiteral("Aktivní"), 50, HAlign::Center, false, {}, true});
@@ -134,7 +134,7 @@ TEST_F(AutoTableTest, StoredTemplateLaysOutTheSame)
 
 TEST_F(AutoTableTest, PageFollowsTheColumns)
 {
-    AutoTableSpec s = spec();
+    AutoTableDefinition s = definition();
     s.columns.front().sum = false;
     for (AutoTableColumn& c : s.columns)
         c.sum = false;

@@ -80,10 +80,10 @@ TfrxPDFPage& TfrxPDFFile::AddPage(const QSizeF& sizeInPixels)
     return *FPages.back();
 }
 
-int TfrxPDFFile::AddFont(const report::FontSpec& font)
+int TfrxPDFFile::AddFont(const report::ReportFont& font)
 {
     for (size_t i = 0; i < FFonts.size(); ++i) {
-        const report::FontSpec& f = FFonts[i]->font();
+        const report::ReportFont& f = FFonts[i]->font();
         if (f.family == font.family && f.bold == font.bold && f.italic == font.italic && f.underline == font.underline)
             return int(i);
     }

@@ -79,7 +79,7 @@ public:
     TfrxPDFPage& AddPage(const QSizeF& sizeInPixels);
     // The 0-based position of the document font of the same family, style and underline-free
     // identity, appended when new.
-    int AddFont(const report::FontSpec& font);
+    int AddFont(const report::ReportFont& font);
     TfrxPDFFont& font(int position) { return *FFonts[size_t(position)]; }
     int fontCount() const { return int(FFonts.size()); }
     const QByteArray& fileId() const { return FFileID; }

@@ -18,7 +18,7 @@ const db::Codec& cp1250()
 
 }  // namespace
 
-TfrxPDFFont::TfrxPDFFont(TfrxPDFFile& parent, const report::FontSpec& font, int index, const pdf::FontLocator& locator)
+TfrxPDFFont::TfrxPDFFont(TfrxPDFFile& parent, const report::ReportFont& font, int index, const pdf::FontLocator& locator)
     : FIndex(index), FParent(parent), FFont(font)
 {
     auto file = locator(font.family, font.bold, font.italic);
@@ -62,7 +62,7 @@ int TfrxPDFFont::CharsetToCodePage(int charset)
     }
 }
 
-QByteArray TfrxPDFFont::PdfFontName(const report::FontSpec& font)
+QByteArray TfrxPDFFont::PdfFontName(const report::ReportFont& font)
 {
     QString name = font.family;
     name.replace(QLatin1Char(' '), QLatin1String("#20"));

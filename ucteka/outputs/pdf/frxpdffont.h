@@ -17,9 +17,9 @@ class TfrxPDFFont {
 public:
     // Throws pdf::PdfError ("Error on get font info") when neither the family nor "Arial"
     // can be found.
-    TfrxPDFFont(TfrxPDFFile& parent, const report::FontSpec& font, int index, const pdf::FontLocator& locator);
+    TfrxPDFFont(TfrxPDFFile& parent, const report::ReportFont& font, int index, const pdf::FontLocator& locator);
 
-    const report::FontSpec& font() const { return FFont; }
+    const report::ReportFont& font() const { return FFont; }
     int FIndex = 0;      // 1-based; the resource name is "/F" + (FIndex - 1)
     int FFontDCnt = 0;   // relative number of the first object, set when saved
     // The Windows character set the text is written in (Central European).
@@ -33,13 +33,13 @@ public:
     // Object numbers are the document's FStartFonts + the document's running font counter.
     void SaveToStream(pdf::ObjectWriter& out);
 
-    static QByteArray PdfFontName(const report::FontSpec& font);
+    static QByteArray PdfFontName(const report::ReportFont& font);
     static const QByteArray& centralEuropeanDifferences();
     static int CharsetToCodePage(int charset);
 
 private:
     TfrxPDFFile& FParent;
-    report::FontSpec FFont;
+    report::ReportFont FFont;
     std::unique_ptr<pdf::FontFace> face_;
 };
 

@@ -129,9 +129,9 @@ TEST(ReportPdf, TextInCentralEuropeanFonts)
 {
     TfrxPDFExport e;
     plain(e);
-    report::FontSpec times{QStringLiteral("Times New Roman"), 12, true, true};
-    report::FontSpec arial10{QStringLiteral("Arial"), 10};
-    report::FontSpec arial12{QStringLiteral("Arial"), 12};
+    report::ReportFont times{QStringLiteral("Times New Roman"), 12, true, true};
+    report::ReportFont arial10{QStringLiteral("Arial"), 10};
+    report::ReportFont arial12{QStringLiteral("Arial"), 12};
     report::Primitive turned = text(QStringLiteral("hore"), {100, 300, 20, 80}, arial10);
     turned.rotation = 90;
     const QByteArray bytes = exportBytes(

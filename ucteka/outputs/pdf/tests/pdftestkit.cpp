@@ -28,7 +28,7 @@ public:
 [[maybe_unused]] ::testing::Environment* const application = ::testing::AddGlobalTestEnvironment(new Application);
 }  // namespace
 
-report::Primitive text(const QString& s, const QRectF& box, const report::FontSpec& font)
+report::Primitive text(const QString& s, const QRectF& box, const report::ReportFont& font)
 {
     report::Primitive p;
     p.kind = report::PrimitiveKind::Text;

@@ -10,7 +10,7 @@
 
 namespace pdftest {
 
-report::Primitive text(const QString& s, const QRectF& box, const report::FontSpec& font = {});
+report::Primitive text(const QString& s, const QRectF& box, const report::ReportFont& font = {});
 report::Primitive rect(const QRectF& box, const QColor& fill = {});
 report::LaidOutPage a4(std::vector<report::Primitive> items = {});
 report::PageModel model(std::vector<report::LaidOutPage> pages);
